@@ -1,0 +1,33 @@
+#pragma once
+// Where the input grid puts its cells, the input button and the report area,
+// in pixels of the window's client area.
+
+#include <vector>
+
+#include "cell_name.h"
+
+namespace kelmora {
+
+inline constexpr int CellWidth = 25;
+inline constexpr int RowPitch = 21;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// The cells of an R by C grid in creation order, which is also the tab order
+// and the order the run reads them in: costs column by column, then the
+// supply column top to bottom, then the demand row left to right.
+std::vector<CellId> GridCells(int R, int C);
+
+Point CellPosition(const CellId& cell, int R, int C);
+
+// Right-aligned with the last cost column, 10 pixels below the demand row.
+Point InputButtonPosition(int buttonWidth, int R, int C);
+
+// 15 pixels right of the supply column, level with the first row.
+Point ReportPosition(int C);
+
+}  // namespace kelmora

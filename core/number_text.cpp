@@ -1,0 +1,32 @@
+#include "number_text.h"
+
+#include <limits>
+
+namespace kelmora {
+
+ConvertError::ConvertError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value")
+{
+}
+
+std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t StrToInt(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        throw ConvertError(text);
+
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (const char ch : text.substr(first)) {
+        if (ch < '0' || ch > '9')
+            throw ConvertError(text);
+        value = value * 10 + (ch - '0');
+        if (value > limit)
+            throw ConvertError(text);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace kelmora

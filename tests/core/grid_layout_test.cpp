@@ -1,0 +1,71 @@
+// Creation order and pixel positions of the input grid.
+
+#include <gtest/gtest.h>
+
+#include "grid_layout.h"
+
+namespace kelmora {
+namespace {
+
+std::vector<std::string> Names(const std::vector<CellId>& cells)
+{
+    std::vector<std::string> names;
+    for (const CellId& cell : cells)
+        names.push_back(CellName(cell));
+    return names;
+}
+
+TEST(GridLayoutTest, TwoByTwoOrderAndPositions)
+{
+    const std::vector<CellId> cells = GridCells(2, 2);
+    EXPECT_EQ(Names(cells), (std::vector<std::string>{"Matrix11", "Matrix21", "Matrix12", "Matrix22",
+                                                      "Matrix01", "Matrix02", "Matrix10", "Matrix20"}));
+    const std::vector<Point> expected = {{25, 21}, {25, 42}, {50, 21}, {50, 42},
+                                         {85, 21}, {85, 42}, {25, 73}, {50, 73}};
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        EXPECT_EQ(CellPosition(cells[k], 2, 2), expected[k]) << CellName(cells[k]);
+    EXPECT_EQ(InputButtonPosition(50, 2, 2), (Point{25, 104}));
+    EXPECT_EQ(ReportPosition(2), (Point{125, 21}));
+}
+
+struct SizeCase {
+    int R;
+    int C;
+    int supplyX;
+    int demandY;
+    Point button;
+    Point report;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.R << "x" << c.C; }
+
+class GridSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(GridSizeTest, EdgesOfTheGrid)
+{
+    const SizeCase& c = GetParam();
+    for (const CellId& cell : GridCells(c.R, c.C)) {
+        const Point at = CellPosition(cell, c.R, c.C);
+        switch (cell.kind) {
+        case CellKind::Cost:
+            EXPECT_EQ(at, (Point{25 * cell.col, 21 * cell.row}));
+            break;
+        case CellKind::Supply:
+            EXPECT_EQ(at, (Point{c.supplyX, 21 * cell.row}));
+            break;
+        case CellKind::Demand:
+            EXPECT_EQ(at, (Point{25 * cell.col, c.demandY}));
+            break;
+        }
+    }
+    EXPECT_EQ(InputButtonPosition(50, c.R, c.C), c.button);
+    EXPECT_EQ(ReportPosition(c.C), c.report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GridSizeTest,
+                         ::testing::Values(SizeCase{2, 2, 85, 73, {25, 104}, {125, 21}},
+                                           SizeCase{3, 7, 210, 94, {150, 125}, {250, 21}},
+                                           SizeCase{10, 10, 285, 241, {225, 272}, {325, 21}}));
+
+}  // namespace
+}  // namespace kelmora

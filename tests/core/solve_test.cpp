@@ -1,0 +1,38 @@
+// The computing half of a press: refuse out-of-domain data, else one report.
+
+#include <gtest/gtest.h>
+
+#include "solve.h"
+#include "state_builder.h"
+
+namespace kelmora {
+namespace {
+
+TEST(SolveTest, InsideAppendsOneCompleteReport)
+{
+    ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {30, 20}, {25, 25}});
+    ReportLines report;
+    EXPECT_EQ(SolveAndReport(state, 2, 2, report), "");
+    ASSERT_EQ(report.Count(), 8);
+    EXPECT_EQ(report[7], "Результат: 115");
+
+    // Same entered data again: an identical second report.
+    testing::Fill(state, {{{1, 2}, {3, 4}}, {30, 20}, {25, 25}});
+    EXPECT_EQ(SolveAndReport(state, 2, 2, report), "");
+    ASSERT_EQ(report.Count(), 16);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(report[k], report[k + 8]);
+}
+
+TEST(SolveTest, OutsideAppendsNothingAndLeavesStateAlone)
+{
+    ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {30, 30}, {25, 25}});
+    const ProblemState before = state;
+    ReportLines report;
+    EXPECT_EQ(SolveAndReport(state, 2, 2, report), "Сумма запасов 60 больше суммы потребностей 50.");
+    EXPECT_EQ(report.Count(), 0);
+    EXPECT_EQ(state, before);
+}
+
+}  // namespace
+}  // namespace kelmora
