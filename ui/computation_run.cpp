@@ -1,0 +1,55 @@
+#include "computation_run.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "cell_name.h"
+#include "number_text.h"
+#include "t_mask_edit.h"
+
+namespace {
+
+std::int32_t* Slot(kelmora::ProblemState& state, const kelmora::CellId& cell, int R, int C)
+{
+    using kelmora::CellKind;
+    const bool rowInGrid = cell.row >= 1 && cell.row <= R;
+    const bool colInGrid = cell.col >= 1 && cell.col <= C;
+    switch (cell.kind) {
+    case CellKind::Cost:
+        return rowInGrid && colInGrid ? &state.Cost(cell.row, cell.col) : nullptr;
+    case CellKind::Supply:
+        return rowInGrid ? &state.Supply(cell.row) : nullptr;
+    case CellKind::Demand:
+        return colInGrid ? &state.Demand(cell.col) : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ReadGrid(const QWidget& clientArea, kelmora::ProblemState& state, int R, int C)
+{
+    // children() keeps creation order: the seven controls of the form, then
+    // the cells in the order the grid made them.
+    for (QObject* child : clientArea.children()) {
+        const auto* edit = qobject_cast<const TMaskEdit*>(child);
+        if (!edit)
+            continue;
+        const std::int32_t value = kelmora::StrToInt(edit->Text().toStdString());
+        const auto cell = kelmora::ParseCellName(edit->objectName().toStdString());
+        if (std::int32_t* slot = cell ? Slot(state, *cell, R, C) : nullptr)
+            *slot = value;
+    }
+}
+
+void AppendToMemo(QPlainTextEdit& memo, const kelmora::ReportLines& lines)
+{
+    if (lines.Count() == 0)
+        return;
+    QStringList text;
+    text.reserve(lines.Count());
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    // One paragraph per line; appending in one go lays out only the new text.
+    memo.appendPlainText(text.join(u'\n'));
+}

@@ -1,0 +1,80 @@
+#include "t_form1.h"
+
+#include "computation_run.h"
+#include "error_box.h"
+#include "grid_layout.h"
+#include "input_grid.h"
+#include "number_text.h"
+#include "solve.h"
+#include "ui_main_window.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    setFont(WindowFont());
+    ui->setupUi(this);
+    move(192, 107);
+    // Labels size themselves to their caption, as the original form's did;
+    // its widths were measured in a font that is narrower than most.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
+    FitClientArea(*ui->ClientArea);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+TForm1::~TForm1() = default;
+
+int TForm1::RowCount() const { return ui->SpinEdit1->Value(); }
+int TForm1::ColCount() const { return ui->SpinEdit2->Value(); }
+
+void TForm1::Button1Click()
+{
+    for (QWidget* setup : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2),
+                           static_cast<QWidget*>(ui->SpinEdit1), static_cast<QWidget*>(ui->SpinEdit2),
+                           static_cast<QWidget*>(ui->Button1)})
+        setup->hide();
+    ui->Button2->show();
+
+    const int C = ColCount();
+    const int R = RowCount();
+    CreateGridCells(*ui->ClientArea, R, C);
+    const kelmora::Point button = kelmora::InputButtonPosition(ui->Button2->width(), R, C);
+    ui->Button2->move(button.x, button.y);
+    const kelmora::Point report = kelmora::ReportPosition(C);
+    ui->Memo1->move(report.x, report.y);
+    ui->Memo1->show();
+    FitClientArea(*ui->ClientArea);
+}
+
+void TForm1::Button2Click()
+{
+    const int R = RowCount();
+    const int C = ColCount();
+    try {
+        ReadGrid(*ui->ClientArea, state_, R, C);
+    } catch (const kelmora::ConvertError& error) {
+        ShowException(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    kelmora::ReportLines report;
+    if (const std::string refusal = kelmora::SolveAndReport(state_, R, C, report); !refusal.empty()) {
+        ShowException(this, QString::fromStdString(refusal));
+        return;
+    }
+    AppendToMemo(*ui->Memo1, report);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A counter that behaves like the classic spin edit: any digits may be typed,
+// the text is clamped into the range when focus leaves, and Value() always
+// reads the current text, so a handler never sees a stale or unclamped value.
+
+#include <QSpinBox>
+
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    // The text as a decimal number clamped into minimum()..maximum();
+    // minimum() when the text is not a number.
+    int Value() const;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+};
