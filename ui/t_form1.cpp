@@ -12,6 +12,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+const QPoint OuterPosition(192, 107);
+const QSize OuterSize(522, 332);
+
 QFont WindowFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -27,7 +30,8 @@ TForm1::TForm1(QWidget* parent)
 {
     setFont(WindowFont());
     ui->setupUi(this);
-    move(192, 107);
+    move(OuterPosition);
+    resize(OuterSize);
     // Labels size themselves to their caption, as the original form's did;
     // its widths were measured in a font that is narrower than most.
     ui->Label1->adjustSize();
@@ -38,6 +42,19 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The form's bounds include the frame, which is known only once the
+    // window is on screen: take it off the client size the first time.
+    if (outerBoundsSet_)
+        return;
+    outerBoundsSet_ = true;
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull())
+        resize(OuterSize - frame);
+}
 
 int TForm1::RowCount() const { return ui->SpinEdit1->Value(); }
 int TForm1::ColCount() const { return ui->SpinEdit2->Value(); }

@@ -32,9 +32,13 @@ public slots:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TForm1> ui;  // the form's seven controls
     kelmora::ProblemState state_{};
+    bool outerBoundsSet_ = false;
 };
 
 // The program's one main window, set by main() once it exists.

@@ -1,0 +1,28 @@
+// The real executable starts headless and keeps running until it is closed.
+
+#include <QProcess>
+#include <QTest>
+
+class AppSmokeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAndStaysUp()
+    {
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(KELMORA_EXE, {});
+        QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
+        // Still running after its start-up: it did not crash or exit.
+        QVERIFY(!app.waitForFinished(1500));
+        QCOMPARE(app.state(), QProcess::Running);
+        app.terminate();
+        QVERIFY(app.waitForFinished(10000));
+    }
+};
+
+QTEST_MAIN(AppSmokeTest)
+#include "app_smoke_test.moc"

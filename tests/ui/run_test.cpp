@@ -1,0 +1,270 @@
+// Presses of "Ввод", driven by typing into the cells as a user would.
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "form_driver.h"
+
+using namespace driver;
+
+namespace {
+
+const QStringList Example2x2 = {
+    "Начальные данные", "1 2 30", "3 4 20", "25 25 ", "", "25 5 ", "0 20 ", "Результат: 115",
+};
+
+// Types the 2 by 2 example of costs 1 2 / 3 4, supplies 30 20, demands 25 25.
+void TypeExample(const TForm1& form)
+{
+    const QList<std::pair<const char*, const char*>> values = {
+        {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
+        {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
+    };
+    for (const auto& [name, value] : values)
+        TypeCell(form, name, value);
+}
+
+// Costs, supplies and demands for an R by C grid, keyed by cell name.
+using Entries = QList<std::pair<QString, int>>;
+
+void TypeEntries(const TForm1& form, const Entries& entries)
+{
+    for (const auto& [name, value] : entries)
+        TypeCell(form, name, QString::number(value));
+}
+
+void Press(TForm1& form) { Click(Button(form, "Button2")); }
+
+struct Shown {
+    TForm1 form;
+    Shown()
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("window not exposed");
+    }
+};
+
+}  // namespace
+
+class RunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exampleGivesItsEightLines()
+    {
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 2, 2);
+        TypeExample(s.form);
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(MemoLines(s.form), Example2x2);
+        QCOMPARE(Memo(s.form)->document()->blockCount(), 8);
+    }
+
+    void twoPressesGiveTwoReports()
+    {
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 2, 2);
+        TypeExample(s.form);
+        Press(s.form);
+        Press(s.form);
+        QCOMPARE(MemoLines(s.form), Example2x2 + Example2x2);
+        QCOMPARE(errors.messages, QStringList());
+    }
+
+    // An empty cell stops the press with the conversion message and leaves
+    // the report as it was; once filled, the next press works.
+    void emptyCellStopsPress_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("first cost") << "Matrix11" << "1";
+        QTest::newRow("last cost") << "Matrix22" << "4";
+        QTest::newRow("supply") << "Matrix02" << "20";
+        QTest::newRow("last demand") << "Matrix20" << "25";
+    }
+
+    void emptyCellStopsPress()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, value);
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 2, 2);
+        TypeExample(s.form);
+        Press(s.form);
+        TypeCell(s.form, cell, "");
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList{"'' is not a valid integer value."});
+        QCOMPARE(MemoLines(s.form), Example2x2);
+        QCOMPARE(Cell(s.form, cell)->Text(), QString());
+
+        TypeCell(s.form, cell, value);
+        Press(s.form);
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(MemoLines(s.form), Example2x2 + Example2x2);
+    }
+
+    // Blanks left by moving the caret: before the digits they are skipped,
+    // between them they are an error that quotes the text.
+    void blanksInCell()
+    {
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 2, 2);
+        TypeExample(s.form);
+
+        TMaskEdit* supply = Cell(s.form, "Matrix01");
+        TypeCell(supply, "");
+        QTest::keyClick(supply, Qt::Key_Home);
+        QTest::keyClick(supply, Qt::Key_Right);
+        QTest::keyClicks(supply, "30");
+        QCOMPARE(supply->Text(), QString(" 30"));
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(MemoLines(s.form), Example2x2);
+
+        TMaskEdit* cost = Cell(s.form, "Matrix12");
+        TypeCell(cost, "1");
+        QTest::keyClick(cost, Qt::Key_Right);
+        QTest::keyClicks(cost, "2");
+        QCOMPARE(cost->Text(), QString("1 2"));
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList{"'1 2' is not a valid integer value."});
+        QCOMPARE(MemoLines(s.form), Example2x2);
+    }
+
+    // Every value of a 10 by 10 grid is echoed at its own cell's place.
+    void tenByTenEchoesEveryCellInPlace()
+    {
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 10, 10);
+        Entries entries;
+        auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
+        for (int i = 1; i <= 10; ++i) {
+            for (int j = 1; j <= 10; ++j)
+                entries.append({QString("Matrix%1%2").arg(i).arg(j), cost(i, j)});
+            entries.append({QString("Matrix0%1").arg(i), 10 + i});  // supplies 11..20, 155 in all
+        }
+        for (int j = 1; j <= 9; ++j)
+            entries.append({QString("Matrix%1").arg(j) + "0", j});  // 45 ...
+        entries.append({"Matrix100", 110});                        // ... + 110 = 155
+        TypeEntries(s.form, entries);
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList());
+
+        const QStringList lines = MemoLines(s.form);
+        QCOMPARE(lines.size(), 2 * 10 + 4);
+        for (int i = 1; i <= 10; ++i) {
+            QStringList row;
+            for (int j = 1; j <= 10; ++j)
+                row << QString::number(cost(i, j));
+            row << QString::number(10 + i);
+            QCOMPARE(lines[i], row.join(' '));
+        }
+        QCOMPARE(lines[11], QString("1 2 3 4 5 6 7 8 9 110 "));
+    }
+
+    void tenByTenAll999()
+    {
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 10, 10);
+        for (TMaskEdit* cell : Cells(s.form))
+            TypeCell(cell, "999");
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList());
+        const QStringList lines = MemoLines(s.form);
+        QCOMPARE(lines.size(), 24);
+        QCOMPARE(lines[13], QString("999 0 0 0 0 0 0 0 0 0 "));
+        QCOMPARE(lines[14], QString("0 999 0 0 0 0 0 0 0 0 "));
+        QCOMPARE(lines[22], QString("0 0 0 0 0 0 0 0 0 999 "));
+        QCOMPARE(lines.last(), QString("Результат: 9980010"));
+    }
+
+    // Data the walk cannot finish on: the reason, and nothing appended.
+    void outsideTheDomain_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("message");
+        const Entries costs = {{"Matrix11", 1}, {"Matrix12", 2}, {"Matrix21", 3}, {"Matrix22", 4}};
+        QTest::newRow("surplus supply")
+            << costs + Entries{{"Matrix01", 30}, {"Matrix02", 30}, {"Matrix10", 25}, {"Matrix20", 25}}
+            << "Сумма запасов 60 больше суммы потребностей 50.";
+        QTest::newRow("last column without demand")
+            << costs + Entries{{"Matrix01", 10}, {"Matrix02", 10}, {"Matrix10", 20}, {"Matrix20", 0}}
+            << "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей без "
+               "последнего столбца 20.";
+    }
+
+    void outsideTheDomain()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QString, message);
+        Shown s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 2, 2);
+        TypeEntries(s.form, entries);
+        Press(s.form);
+        QCOMPARE(errors.messages, QStringList{message});
+        QVERIFY(MemoLines(s.form).isEmpty());
+
+        // Corrected, the same grid reports.
+        TypeExample(s.form);
+        Press(s.form);
+        QCOMPARE(MemoLines(s.form), Example2x2);
+    }
+
+    void fullStopRule_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'' is not a valid integer value" << "'' is not a valid integer value.";
+        QTest::newRow("full stop") << "Сумма." << "Сумма.";
+        QTest::newRow("digit") << "total 5" << "total 5.";
+        QTest::newRow("bang") << "stop!" << "stop!";
+        QTest::newRow("quote") << "'x'" << "'x'";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void fullStopRule()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    // The real box, once: title, icon and text, closed as soon as it is up.
+    void realErrorBox()
+    {
+        Shown s;
+        CreateGrid(s.form, 2, 2);
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        Press(s.form);
+        closer.stop();
+        QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(text, QString("'' is not a valid integer value."));
+        QVERIFY(MemoLines(s.form).isEmpty());
+    }
+};
+
+QTEST_MAIN(RunTest)
+#include "run_test.moc"
