@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Builds Kelmora and runs every test: the normal build, then the same tests
-# under AddressSanitizer and UBSan. --quick runs the normal build only.
+# Builds Kelmora and runs every test: the normal build, the same tests under
+# AddressSanitizer and UBSan, then each fuzz target for a bounded time.
+#   --quick            the normal build's tests only
+#   --fuzz-seconds N   time per fuzz target (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 kelmora_ensure_packages
 
 quick=0
-for arg in "$@"; do
-    case "$arg" in
+fuzz_seconds=60
+while [ $# -gt 0 ]; do
+    case "$1" in
     --quick) quick=1 ;;
-    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+    --fuzz-seconds) fuzz_seconds="${2:?}"; shift ;;
+    *) echo "usage: $0 [--quick] [--fuzz-seconds N]" >&2; exit 2 ;;
     esac
+    shift
 done
 
 jobs=$(nproc)
@@ -26,3 +31,8 @@ for preset in "${presets[@]}"; do
     echo "=== $preset: test"
     ctest --preset "$preset" -j "$jobs"
 done
+
+if [ "$quick" -eq 0 ]; then
+    echo "=== fuzz: ${fuzz_seconds} s per target"
+    bash fuzz/run.sh "$fuzz_seconds"
+fi
