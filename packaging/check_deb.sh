@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built Kelmora tree, unpacks
+# it and checks that the program, its menu entry and its icons are where a
+# desktop looks for them, that nothing else (tests, static libraries, headers)
+# came along, and that the unpacked program starts and keeps running headless.
+# Everything is made in a temporary folder, removed on exit.
+# Usage: check_deb.sh <build-dir>. Exits 77 when the Debian tools are missing.
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
+    echo "usage: $0 <configured build dir>" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+cpack=${CPACK:-cpack}
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool not found (Debian packages cmake, dpkg-dev): skipped"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-deb.XXXXXX")
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+echo "--- cpack -G DEB"
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack could not build the package"
+    exit 1
+fi
+debs=("$work"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    cat "$work/cpack.log"
+    echo "FAIL: expected one .deb, found: ${debs[*]}"
+    exit 1
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+echo "--- control fields"
+field() { dpkg-deb --field "$deb" "$1"; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ "$(field Package)" = kelmora ] || fail "Package is '$(field Package)'"
+[ -n "$version" ] && [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Section)" ] || fail "no Section"
+[ -n "$(field Description)" ] || fail "no Description"
+# dpkg-shlibdeps ran: the Qt Widgets library and the C library are named.
+depends=$(field Depends)
+echo "Depends: $depends"
+[[ "$depends" == *libqt6widgets6* ]] || fail "Depends does not name libqt6widgets6"
+[[ "$depends" == *libc6* ]] || fail "Depends does not name libc6"
+
+echo "--- contents"
+root="$work/root"
+dpkg -x "$deb" "$root"
+(cd "$root" && find . -type f | sort)
+[ -x "$root/usr/bin/kelmora" ] || fail "usr/bin/kelmora missing or not executable"
+entry="$root/usr/share/applications/kelmora.desktop"
+[ -f "$entry" ] || fail "usr/share/applications/kelmora.desktop missing"
+icons="$root/usr/share/icons/hicolor"
+[ -f "$icons/scalable/apps/kelmora.svg" ] || fail "scalable icon missing"
+
+# Width and height from a PNG header, as "WxH".
+png_size() {
+    local b
+    read -r -a b < <(od -An -v -tu1 -j16 -N8 "$1")
+    echo "$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))x$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))"
+}
+for size in 48x48 128x128; do
+    png="$icons/$size/apps/kelmora.png"
+    if [ ! -f "$png" ]; then
+        fail "$size icon missing"
+    elif [ "$(png_size "$png")" != "$size" ]; then
+        fail "$size icon is $(png_size "$png")"
+    fi
+done
+
+# The entry names what the package installs.
+if [ -f "$entry" ]; then
+    grep -qx 'Exec=kelmora' "$entry" || fail "entry does not start kelmora"
+    grep -qx 'Icon=kelmora' "$entry" || fail "entry does not use the kelmora icon"
+fi
+
+# Only the program goes to bin; no libraries, headers or test programs.
+extra_bin=$(find "$root/usr/bin" -mindepth 1 ! -name kelmora 2>/dev/null || true)
+[ -z "$extra_bin" ] || fail "unexpected files in usr/bin: $extra_bin"
+stray=$(cd "$root" && find . \( -name '*.a' -o -name '*.h' -o -path './usr/include*' -o -path './usr/lib*' \) -print)
+[ -z "$stray" ] || fail "libraries or headers in the package: $stray"
+
+echo "--- headless start"
+if [ -x "$root/usr/bin/kelmora" ]; then
+    QT_QPA_PLATFORM=offscreen "$root/usr/bin/kelmora" >"$work/run.log" 2>&1 &
+    pid=$!
+    sleep 3
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "still running after 3 s"
+        kill -TERM "$pid"
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=
+    else
+        status=0
+        wait "$pid" || status=$?
+        pid=
+        cat "$work/run.log"
+        fail "kelmora exited with status $status within 3 s"
+    fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "OK: $(basename "$deb")"
