@@ -1,13 +1,12 @@
 // The input grid "Создать" builds: cells, their order, places and input rules.
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
 #include "form_driver.h"
+#include "ink.h"
 
 using namespace driver;
 
@@ -19,31 +18,6 @@ QStringList CellNames(const TForm1& form)
     for (const TMaskEdit* cell : Cells(form))
         names << cell->objectName();
     return names;
-}
-
-// Left, right and count of the columns holding dark pixels, scanned inside
-// the one-pixel frame; -1 when there are none.
-struct Ink {
-    int left = -1;
-    int right = -1;
-    int columns = 0;
-};
-
-Ink InkColumns(const QImage& image, int inset)
-{
-    Ink ink;
-    for (int x = inset; x < image.width() - inset; ++x) {
-        bool dark = false;
-        for (int y = inset; y < image.height() - inset && !dark; ++y)
-            dark = qGray(image.pixel(x, y)) < 128;
-        if (!dark)
-            continue;
-        if (ink.left < 0)
-            ink.left = x;
-        ink.right = x;
-        ++ink.columns;
-    }
-    return ink;
 }
 
 }  // namespace
@@ -223,21 +197,13 @@ private slots:
         Cell(form, "Matrix12")->setFocus();  // no caret in the picture
         QCOMPARE(cell->size(), QSize(25, 21));
 
-        QImage reference(60, 21, QImage::Format_RGB32);
-        reference.fill(Qt::white);
-        {
-            QPainter painter(&reference);
-            painter.setFont(cell->font());
-            painter.setPen(Qt::black);
-            painter.drawText(reference.rect(), Qt::AlignCenter, "888");
-        }
-        const Ink whole = InkColumns(reference, 0);
-        const Ink shown = InkColumns(cell->grab().toImage(), 1);
+        const ink::Span whole = ink::WholeText("888", cell->font(), 1);
+        const ink::Span shown = ink::DarkColumns(cell->grab().toImage(), 1);
         QVERIFY(whole.columns > 0);
         // Anti-aliasing may gain or lose a faint column; a cut digit loses more,
         // and leaves ink against the frame.
-        QVERIFY2(qAbs((shown.right - shown.left) - (whole.right - whole.left)) <= 1,
-                 qPrintable(QString("ink %1..%2, whole text %3 wide").arg(shown.left).arg(shown.right).arg(whole.right - whole.left)));
+        QVERIFY2(qAbs(shown.Width() - whole.Width()) <= 1,
+                 qPrintable(QString("ink %1..%2, whole text %3 wide").arg(shown.left).arg(shown.right).arg(whole.Width())));
         QVERIFY(shown.left >= 2);
         QVERIFY(shown.right <= 22);
     }

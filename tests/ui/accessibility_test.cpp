@@ -1,0 +1,83 @@
+// What a screen reader is told about the window's controls.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
+
+#include "form_driver.h"
+
+using namespace driver;
+
+namespace {
+
+QString SpokenName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString("<no interface>");
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setupControlsCarryTheirLabels()
+    {
+        TForm1 form;
+        QCOMPARE(SpokenName(Counter(form, "SpinEdit1")), QString("Строки"));
+        QCOMPARE(SpokenName(Counter(form, "SpinEdit2")), QString("Столбцы"));
+        QCOMPARE(SpokenName(Button(form, "Button1")), QString("Создать"));
+        QCOMPARE(SpokenName(Button(form, "Button2")), QString("Ввод"));
+        QCOMPARE(SpokenName(Memo(form)), QString("Отчёт"));
+    }
+
+    void everyCellOfThreeByFourNamesItsRoleAndPlace()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        CreateGrid(form, 3, 4);
+        QStringList expected;
+        for (int j = 1; j <= 4; ++j)
+            for (int i = 1; i <= 3; ++i)
+                expected << QString("Стоимость, строка %1, столбец %2").arg(i).arg(j);
+        for (int i = 1; i <= 3; ++i)
+            expected << QString("Запас, строка %1").arg(i);
+        for (int j = 1; j <= 4; ++j)
+            expected << QString("Потребность, столбец %1").arg(j);
+
+        QStringList spoken;
+        for (TMaskEdit* cell : Cells(form))
+            spoken << SpokenName(cell);
+        QCOMPARE(spoken, expected);
+        QCOMPARE(SpokenName(Cell(form, "Matrix32")), QString("Стоимость, строка 3, столбец 2"));
+    }
+
+    void reportTextIsTheReport()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ErrorRecorder errors;
+        CreateGrid(form, 2, 2);
+        const QList<std::pair<const char*, const char*>> values = {
+            {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
+            {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
+        };
+        for (const auto& [name, value] : values)
+            TypeCell(form, name, value);
+        Click(Button(form, "Button2"));
+        QCOMPARE(errors.messages, QStringList());
+
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Memo(form));
+        QVERIFY(face);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()).split(u'\n'), MemoLines(form));
+        QCOMPARE(MemoLines(form).last(), QString("Результат: 115"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
