@@ -4,8 +4,20 @@
 
 namespace kelmora {
 
+namespace {
+
+std::string Message(std::string_view text)
+{
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid integer value");
+    return message;
+}
+
+}  // namespace
+
 ConvertError::ConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value")
+    : std::runtime_error(Message(text))
 {
 }
 

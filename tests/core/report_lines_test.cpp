@@ -4,6 +4,7 @@
 
 #include "north_west.h"
 #include "report_lines.h"
+#include "solve.h"
 #include "state_builder.h"
 
 namespace kelmora {
@@ -11,15 +12,11 @@ namespace {
 
 std::vector<std::string> Lines(const ReportLines& report) { return {report.begin(), report.end()}; }
 
+// All data here lie in the walk's domain, so the report is complete.
 ReportLines FullReport(ProblemState& state, int R, int C)
 {
     ReportLines report;
-    AppendInitialData(state, R, C, report);
-    ResetPlan(state, R, C);
-    BuildNorthWestPlan(state, R, C);
-    AppendPlan(state, R, C, report);
-    ComputeTotalCost(state, R, C);
-    AppendResult(state, report);
+    EXPECT_EQ(SolveAndReport(state, R, C, report), "");
     return report;
 }
 

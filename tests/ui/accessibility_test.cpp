@@ -34,9 +34,8 @@ private slots:
 
     void everyCellOfThreeByFourNamesItsRoleAndPlace()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 3, 4);
         QStringList expected;
         for (int j = 1; j <= 4; ++j)
@@ -56,9 +55,8 @@ private slots:
 
     void reportTextIsTheReport()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         ErrorRecorder errors;
         CreateGrid(form, 2, 2);
         const QList<std::pair<const char*, const char*>> values = {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the main window the way a user does, for the window's tests.
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -33,6 +34,18 @@ inline QList<TMaskEdit*> Cells(const TForm1& form)
 {
     return ClientArea(form)->findChildren<TMaskEdit*>(Qt::FindDirectChildrenOnly);
 }
+
+// The main window, shown and active, as a user finds it.
+struct ShownForm {
+    TForm1 form;
+    ShownForm()
+    {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the window was not exposed");
+    }
+};
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 

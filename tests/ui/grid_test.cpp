@@ -28,9 +28,8 @@ class GridTest : public QObject {
 private slots:
     void twoByTwo()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
 
         QCOMPARE(CellNames(form), (QStringList{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01",
@@ -73,9 +72,8 @@ private slots:
         QFETCH(int, demandY);
         QFETCH(QPoint, button);
         QFETCH(QPoint, memo);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, R, C);
 
         const QStringList names = CellNames(form);
@@ -97,10 +95,8 @@ private slots:
     // then down the supplies, then along the demands, and back to "Ввод".
     void tabOrder()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QApplication::setActiveWindow(&form);
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 3, 2);
 
         QStringList expected = {"Button2", "Memo1"};
@@ -132,9 +128,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix11");
         TypeCell(cell, typed);
@@ -154,9 +149,8 @@ private slots:
     void typingAfterClickAnywhere()
     {
         QFETCH(int, x);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix22");
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(x, 10));
@@ -172,10 +166,8 @@ private slots:
     // Reached by Tab, typing replaces the cell's content.
     void tabSelectsContent()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QApplication::setActiveWindow(&form);
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
         TypeCell(form, "Matrix21", "123");
         Cell(form, "Matrix11")->setFocus(Qt::TabFocusReason);
@@ -188,32 +180,23 @@ private slots:
     // Three digits fit in a 25-pixel cell: none is cut at either side.
     void threeDigitsFit()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix11");
         TypeCell(cell, "888");
         Cell(form, "Matrix12")->setFocus();  // no caret in the picture
         QCOMPARE(cell->size(), QSize(25, 21));
 
-        const ink::Span whole = ink::WholeText("888", cell->font(), 1);
-        const ink::Span shown = ink::DarkColumns(cell->grab().toImage(), 1);
-        QVERIFY(whole.columns > 0);
-        // Anti-aliasing may gain or lose a faint column; a cut digit loses more,
-        // and leaves ink against the frame.
-        QVERIFY2(qAbs(shown.Width() - whole.Width()) <= 1,
-                 qPrintable(QString("ink %1..%2, whole text %3 wide").arg(shown.left).arg(shown.right).arg(whole.Width())));
-        QVERIFY(shown.left >= 2);
-        QVERIFY(shown.right <= 22);
+        const QString cut = ink::CutText(*cell, "888");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // A window smaller than the grid scrolls its client area.
     void smallWindowScrolls()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 10, 10);
         auto* scroll = Find<QAbstractScrollArea>(form, "ScrollBox");
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);

@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <QWidget>
 
 namespace ink {
 
@@ -44,6 +46,25 @@ inline Span WholeText(const QString& text, const QFont& font, qreal ratio)
         painter.drawText(QRect(0, 0, 80, 30), Qt::AlignCenter, text);
     }
     return DarkColumns(image, 0);
+}
+
+// Empty when the widget shows `text` whole inside its one-pixel frame, else
+// what is wrong. Anti-aliasing may gain or lose a faint column per device
+// pixel of scale; a cut digit loses more and leaves ink against the frame.
+inline QString CutText(QWidget& widget, const QString& text)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    const auto frame = static_cast<int>(ratio);
+    const Span whole = WholeText(text, widget.font(), ratio);
+    const QImage picture = widget.grab().toImage();
+    const Span shown = DarkColumns(picture, frame);
+    if (whole.columns == 0)
+        return "the reference text has no ink";
+    if (qAbs(shown.Width() - whole.Width()) > frame || shown.left <= frame
+        || shown.right >= picture.width() - 1 - frame)
+        return QString("ink at %1..%2 of %3, whole text %4 wide")
+            .arg(shown.left).arg(shown.right).arg(picture.width()).arg(whole.Width());
+    return {};
 }
 
 }  // namespace ink

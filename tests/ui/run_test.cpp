@@ -36,15 +36,6 @@ void TypeEntries(const TForm1& form, const Entries& entries)
 
 void Press(TForm1& form) { Click(Button(form, "Button2")); }
 
-struct Shown {
-    TForm1 form;
-    Shown()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qFatal("window not exposed");
-    }
-};
 
 }  // namespace
 
@@ -54,7 +45,7 @@ class RunTest : public QObject {
 private slots:
     void exampleGivesItsEightLines()
     {
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
@@ -66,7 +57,7 @@ private slots:
 
     void twoPressesGiveTwoReports()
     {
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
@@ -92,7 +83,7 @@ private slots:
     {
         QFETCH(QString, cell);
         QFETCH(QString, value);
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
@@ -113,7 +104,7 @@ private slots:
     // between them they are an error that quotes the text.
     void blanksInCell()
     {
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
@@ -141,7 +132,7 @@ private slots:
     // Every value of a 10 by 10 grid is echoed at its own cell's place.
     void tenByTenEchoesEveryCellInPlace()
     {
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 10, 10);
         Entries entries;
@@ -172,7 +163,7 @@ private slots:
 
     void tenByTenAll999()
     {
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 10, 10);
         for (TMaskEdit* cell : Cells(s.form))
@@ -206,7 +197,7 @@ private slots:
     {
         QFETCH(Entries, entries);
         QFETCH(QString, message);
-        Shown s;
+        ShownForm s;
         ErrorRecorder errors;
         CreateGrid(s.form, 2, 2);
         TypeEntries(s.form, entries);
@@ -242,7 +233,7 @@ private slots:
     // The real box, once: title, icon and text, closed as soon as it is up.
     void realErrorBox()
     {
-        Shown s;
+        ShownForm s;
         CreateGrid(s.form, 2, 2);
         QString title;
         QString text;

@@ -12,9 +12,8 @@ class ScalingTest : public QObject {
 private slots:
     void everyPlaceAndSizeDoubles()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         QCOMPARE(form.devicePixelRatio(), 2.0);
         CreateGrid(form, 3, 3);
 
@@ -32,21 +31,15 @@ private slots:
 
     void threeDigitsStillFit()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix11");
         TypeCell(cell, "888");
         Cell(form, "Matrix12")->setFocus();
 
-        const ink::Span whole = ink::WholeText("888", cell->font(), 2);
-        const ink::Span shown = ink::DarkColumns(cell->grab().toImage(), 2);
-        QVERIFY(whole.columns > 0);
-        QVERIFY2(qAbs(shown.Width() - whole.Width()) <= 2,
-                 qPrintable(QString("ink %1..%2, whole text %3 wide").arg(shown.left).arg(shown.right).arg(whole.Width())));
-        QVERIFY(shown.left >= 4);
-        QVERIFY(shown.right <= 45);
+        const QString cut = ink::CutText(*cell, "888");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 };
 

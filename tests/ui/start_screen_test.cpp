@@ -13,9 +13,8 @@ class StartScreenTest : public QObject {
 private slots:
     void showsSetupScreen()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
 
         QCOMPARE(form.windowTitle(), QString("Kelmora 1.0 Beta"));
         QCOMPARE(form.frameGeometry(), QRect(192, 107, 522, 332));
@@ -113,9 +112,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, value);
         QFETCH(QString, shown);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm window;
+        TForm1& form = window.form;
         TSpinEdit* rows = Counter(form, "SpinEdit1");
         TypeCount(rows, typed);
         QCOMPARE(rows->Value(), value);  // read before focus leaves, too
@@ -139,9 +137,8 @@ private slots:
 
     void arrowsStepByOne()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         TSpinEdit* rows = Counter(form, "SpinEdit1");
         rows->setFocus();
         QTest::keyClick(rows, Qt::Key_Up);
@@ -162,9 +159,8 @@ private slots:
     // "Создать" takes the focus from a counter before its handler reads it.
     void createReadsTypedCounts()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownForm shown;
+        TForm1& form = shown.form;
         TypeCount(Counter(form, "SpinEdit1"), "25");
         TypeCount(Counter(form, "SpinEdit2"), "1");
         Click(Button(form, "Button1"));
