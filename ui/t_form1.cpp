@@ -61,9 +61,9 @@ int TForm1::ColCount() const { return ui->SpinEdit2->Value(); }
 
 void TForm1::Button1Click()
 {
-    for (QWidget* setup : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2),
-                           static_cast<QWidget*>(ui->SpinEdit1), static_cast<QWidget*>(ui->SpinEdit2),
-                           static_cast<QWidget*>(ui->Button1)})
+    const std::initializer_list<QWidget*> setupControls = {ui->Label1, ui->Label2, ui->SpinEdit1,
+                                                           ui->SpinEdit2, ui->Button1};
+    for (QWidget* setup : setupControls)
         setup->hide();
     ui->Button2->show();
 
