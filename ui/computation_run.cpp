@@ -1,7 +1,6 @@
 #include "computation_run.h"
 
 #include <QPlainTextEdit>
-#include <QStringList>
 
 #include "cell_name.h"
 #include "number_text.h"
@@ -46,10 +45,7 @@ void AppendToMemo(QPlainTextEdit& memo, const kelmora::ReportLines& lines)
 {
     if (lines.Count() == 0)
         return;
-    QStringList text;
-    text.reserve(lines.Count());
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
     // One paragraph per line; appending in one go lays out only the new text.
-    memo.appendPlainText(text.join(u'\n'));
+    const std::string_view text = lines.Text();
+    memo.appendPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
