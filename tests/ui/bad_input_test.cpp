@@ -1,0 +1,181 @@
+// What a user can put into a counter or a cell from the keyboard and the
+// clipboard, and what the user then sees: the text kept, the count read and,
+// for a cell, what a press of "Ввод" gives.
+
+#include <QTest>
+
+#include "form_driver.h"
+#include "keyboard_user.h"
+
+using namespace driver;
+
+namespace {
+
+const QString ArabicThree(QChar(0x0663)); // ٣, a digit outside ASCII
+
+// 10,000 digits, 1234567890 repeated.
+QString LongDigits()
+{
+    return QString("1234567890").repeated(1000);
+}
+
+// A counter's state while it has focus, once focus has left it, and the
+// number of rows "Создать" then builds.
+QStringList CounterOutcome(const QString& focused, int value, const QString& left, int after)
+{
+    return { "shows '" + focused + "'", QString("reads %1").arg(value),
+        "after leaving shows '" + left + "'", QString("then reads %1").arg(after),
+        QString("grid of %1 rows").arg(after) };
+}
+
+// A cell's text, then the report of the 2 by 2 example (costs 1 2 / 3 4,
+// supplies 30 20, demands 25 25) with the cell's number as cost (1, 1). The
+// plan is 25 5 / 0 20 whatever that cost, so the total is 25 c + 90.
+QStringList CellReport(const QString& text, int cost)
+{
+    return { "shows '" + text + "'", "Начальные данные", QString("%1 2 30").arg(cost), "3 4 20",
+        "25 25 ", "", "25 5 ", "0 20 ", QString("Результат: %1").arg(25 * cost + 90) };
+}
+
+// A cell's text, then the error box a press shows instead of a report.
+QStringList CellError(const QString& text)
+{
+    return { "shows '" + text + "'", "box: '" + text + "' is not a valid integer value." };
+}
+
+// Empties the widget as a user does (click, Ctrl+A, Delete), then types or
+// pastes the input.
+void Enter(QWidget* widget, bool pasted, const QString& input)
+{
+    user::ClickAt(widget, QPoint(6, widget->height() / 2));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    if (pasted)
+        user::Paste(widget, input);
+    else
+        user::TypeChars(widget, input);
+}
+
+QStringList CounterInput(bool pasted, const QString& input)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    TSpinEdit* rows = Counter(form, "SpinEdit1");
+    Enter(rows, pasted, input);
+    QStringList outcome
+        = { "shows '" + rows->text() + "'", QString("reads %1").arg(rows->Value()) };
+    QTest::keyClick(rows, Qt::Key_Tab);
+    outcome << "after leaving shows '" + rows->text() + "'"
+            << QString("then reads %1").arg(rows->Value());
+    Click(Button(form, "Button1"));
+    const auto cells = Cells(form).size();
+    outcome << QString("grid of %1 rows").arg((cells - 2) / 3); // R * 2 + R + 2 cells
+    return outcome;
+}
+
+QStringList CellInput(bool pasted, const QString& input)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    ErrorRecorder errors;
+    CreateGrid(form, 2, 2);
+    const QList<std::pair<const char*, const char*>> others = {
+        { "Matrix12", "2" },
+        { "Matrix21", "3" },
+        { "Matrix22", "4" },
+        { "Matrix01", "30" },
+        { "Matrix02", "20" },
+        { "Matrix10", "25" },
+        { "Matrix20", "25" },
+    };
+    for (const auto& [name, value] : others)
+        TypeCell(form, name, value);
+    TMaskEdit* cell = Cell(form, "Matrix11");
+    Enter(cell, pasted, input);
+    QTest::keyClick(cell, Qt::Key_Tab);
+    QStringList outcome = { "shows '" + cell->Text() + "'" };
+    Click(Button(form, "Button2"));
+    outcome << MemoLines(form);
+    for (const QString& message : errors.messages)
+        outcome << "box: " + message;
+    return outcome;
+}
+
+} // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void userInput_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("outcome");
+
+        // A counter keeps ASCII digits only, nine at most, and clamps the
+        // number into 2..10 once focus leaves; while it has focus it reads
+        // the clamped number already.
+        for (const bool pasted : { false, true }) {
+            const char* how = pasted ? "pasted" : "typed";
+            auto row = [&](const char* name, const QString& input, const QStringList& outcome) {
+                QTest::addRow("counter, %s %s", how, name)
+                    << "SpinEdit1" << pasted << input << outcome;
+            };
+            row("12a", "12a", CounterOutcome("12", 10, "10", 10));
+            row("-5", "-5", CounterOutcome("5", 5, "5", 5));
+            row("1 2", "1 2", CounterOutcome("12", 10, "10", 10));
+            row("9999", "9999", CounterOutcome("9999", 10, "10", 10));
+            row("arabic three", ArabicThree, CounterOutcome("", 2, "2", 2));
+            row("10000 digits", LongDigits(), CounterOutcome("123456789", 10, "10", 10));
+            row("blank 7", " 7", CounterOutcome("7", 7, "7", 7));
+            row("nothing", "", CounterOutcome("", 2, "2", 2));
+        }
+
+        // A cell keeps ASCII digits and the blank, three places at most;
+        // every other character is dropped. A press then reports or names
+        // the text it cannot read.
+        for (const bool pasted : { false, true }) {
+            const char* how = pasted ? "pasted" : "typed";
+            auto row = [&](const char* name, const QString& input, const QStringList& outcome) {
+                QTest::addRow("cell, %s %s", how, name) << "Matrix11" << pasted << input << outcome;
+            };
+            row("12a", "12a", CellReport("12", 12));
+            row("-5", "-5", CellReport("5", 5));
+            row("1 2", "1 2", CellError("1 2"));
+            row("9999", "9999", CellReport("999", 999));
+            row("arabic three", ArabicThree, CellError(""));
+            row("5 arabic three", "5" + ArabicThree, CellReport("5", 5));
+            row("10000 digits", LongDigits(), CellReport("123", 123));
+            row("blank 7", " 7", CellReport(" 7", 7));
+            row("nothing", "", CellError(""));
+            row("1.5", "1.5", CellReport("15", 15));
+        }
+    }
+
+    void userInput()
+    {
+        QFETCH(QString, widget);
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QStringList, outcome);
+        const QStringList seen
+            = widget == "SpinEdit1" ? CounterInput(pasted, input) : CellInput(pasted, input);
+
+        // A paste into a counter that is not all digits, or longer than
+        // nine, is refused whole; typed, the same keys keep the digits.
+        for (const char* tag : { "counter, pasted 12a", "counter, pasted -5", "counter, pasted 1 2",
+                 "counter, pasted 10000 digits", "counter, pasted blank 7" })
+            QEXPECT_FAIL(
+                tag, "the counter loses the whole paste instead of keeping its digits", Continue);
+        // A paste into a cell that holds a digit outside ASCII is refused
+        // whole, where the other characters of a paste are dropped alone.
+        QEXPECT_FAIL("cell, pasted 5 arabic three",
+            "the cell loses the whole paste instead of keeping the 5", Continue);
+        QCOMPARE(seen, outcome);
+    }
+};
+
+QTEST_MAIN(BadInputTest)
+#include "bad_input_test.moc"

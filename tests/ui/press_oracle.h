@@ -1,0 +1,57 @@
+#pragma once
+// What a press of "Ввод" should give for the cells as they stand, worked out
+// from each cell's text by the core alone: the window's own reading of the
+// grid is part of what the window tests check.
+
+#include <QStringList>
+
+#include "cell_name.h"
+#include "form_driver.h"
+#include "grid_layout.h"
+#include "number_text.h"
+#include "solve.h"
+
+namespace oracle {
+
+// Either the report appended or, when nothing is, the error box's text.
+struct PressOutcome {
+    QStringList report;
+    QString message;
+};
+
+inline std::int32_t& Slot(kelmora::ProblemState& state, const kelmora::CellId& cell)
+{
+    switch (cell.kind) {
+    case kelmora::CellKind::Cost:
+        return state.Cost(cell.row, cell.col);
+    case kelmora::CellKind::Supply:
+        return state.Supply(cell.row);
+    case kelmora::CellKind::Demand:
+        break;
+    }
+    return state.Demand(cell.col);
+}
+
+inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
+{
+    kelmora::ProblemState state {};
+    for (const kelmora::CellId& cell : kelmora::GridCells(R, C)) {
+        const QString name = QString::fromStdString(kelmora::CellName(cell));
+        const QString text = driver::Cell(form, name)->Text();
+        try {
+            Slot(state, cell) = kelmora::StrToInt(text.toStdString());
+        } catch (const kelmora::ConvertError& error) {
+            // The box ends the message with a full stop.
+            return { {}, QString::fromUtf8(error.what()) + u'.' };
+        }
+    }
+    kelmora::ReportLines lines;
+    if (const std::string refusal = kelmora::SolveAndReport(state, R, C, lines); !refusal.empty())
+        return { {}, QString::fromStdString(refusal) };
+    PressOutcome outcome;
+    for (const auto& line : lines)
+        outcome.report << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return outcome;
+}
+
+} // namespace oracle
