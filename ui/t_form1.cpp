@@ -1,5 +1,6 @@
 #include "t_form1.h"
 
+#include "cell_name.h"
 #include "computation_run.h"
 #include "error_box.h"
 #include "grid_layout.h"
@@ -76,6 +77,11 @@ void TForm1::Button1Click()
     ui->Memo1->move(report.x, report.y);
     ui->Memo1->show();
     FitClientArea(*ui->ClientArea);
+    // The create button had the focus and is hidden now; typing starts in
+    // the first cell, and a key can no longer reach the hidden button.
+    if (auto* first = ui->ClientArea->findChild<QWidget*>(QString::fromStdString(
+            kelmora::CellName(kelmora::CostCell(1, 1)))))
+        first->setFocus();
 }
 
 void TForm1::Button2Click()

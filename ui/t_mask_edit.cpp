@@ -10,14 +10,27 @@ constexpr int CellWidth = 25;
 constexpr int CellBorder = 8;
 
 // The mask's digit test takes any Unicode digit; the cell takes 0-9 only.
+// Other digits are dropped, as the mask drops letters, and the blanks
+// after the kept characters keep the mask's length.
 class AsciiDigitsValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int& /*pos*/) const override
+    State validate(QString& input, int& pos) const override
     {
-        for (const QChar ch : input)
+        QString kept;
+        int keptBeforePos = 0;
+        for (qsizetype k = 0; k < input.size(); ++k) {
+            const QChar ch = input[k];
             if (ch != u' ' && (ch < u'0' || ch > u'9'))
-                return Invalid;
+                continue;
+            kept += ch;
+            if (k < pos)
+                ++keptBeforePos;
+        }
+        if (kept.size() != input.size()) {
+            pos = keptBeforePos;
+            input = kept.leftJustified(input.size(), u' ');
+        }
         return Acceptable;
     }
 };

@@ -27,13 +27,21 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
 int TSpinEdit::Value() const { return ClampedValue(cleanText(), minimum(), maximum()); }
 
-QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
-    if (input.size() > MaxTypedDigits)
-        return QValidator::Invalid;
-    for (const QChar ch : input)
-        if (ch < u'0' || ch > u'9')
-            return QValidator::Invalid;
+    // Keep the digits of whatever was typed or pasted, as many as fit.
+    QString digits;
+    int newPos = 0;
+    for (qsizetype k = 0; k < input.size(); ++k) {
+        const bool kept = input[k] >= u'0' && input[k] <= u'9' && digits.size() < MaxTypedDigits;
+        if (kept)
+            digits += input[k];
+        if (k < pos && kept)
+            ++newPos;
+    }
+    input = digits;
+    pos = newPos;
+
     if (input.isEmpty())
         return QValidator::Intermediate;
     const int typed = input.toInt();

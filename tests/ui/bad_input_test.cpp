@@ -163,16 +163,6 @@ private slots:
         const QStringList seen
             = widget == "SpinEdit1" ? CounterInput(pasted, input) : CellInput(pasted, input);
 
-        // A paste into a counter that is not all digits, or longer than
-        // nine, is refused whole; typed, the same keys keep the digits.
-        for (const char* tag : { "counter, pasted 12a", "counter, pasted -5", "counter, pasted 1 2",
-                 "counter, pasted 10000 digits", "counter, pasted blank 7" })
-            QEXPECT_FAIL(
-                tag, "the counter loses the whole paste instead of keeping its digits", Continue);
-        // A paste into a cell that holds a digit outside ASCII is refused
-        // whole, where the other characters of a paste are dropped alone.
-        QEXPECT_FAIL("cell, pasted 5 arabic three",
-            "the cell loses the whole paste instead of keeping the 5", Continue);
         QCOMPARE(seen, outcome);
     }
 };

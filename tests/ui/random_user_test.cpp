@@ -222,14 +222,6 @@ private:
         } else if (roll < 58) {
             const Named& k = rng_.Pick(editing);
             action_ = QString("%1 in %2").arg(k.name, target);
-            // Known fault, see spaceAfterCreate: the hidden "Создать" keeps
-            // focus and Space there builds a second grid over the first.
-            // Left out until that is fixed.
-            const QWidget* create = driver::Button(form_, "Button1");
-            if (k.key == Qt::Key_Space && Focused() == create && !create->isVisible()) {
-                action_ += ", left out: known fault";
-                return;
-            }
             Key(k.key, k.modifiers);
         } else {
             const QString text = ClipboardText(rng_);
@@ -502,17 +494,15 @@ private slots:
             totals.conversionErrors, totals.refusals, qPrintable(totals.grids.join(' ')));
     }
 
-    // What the random user found: once "Создать" has built the grid it is
-    // hidden but keeps keyboard focus, and Space (through the window, as a
-    // keyboard sends it) runs it again, adding a second set of empty cells
-    // over the first; a press then reads the set the user no longer sees.
+    // Found by the random user: "Создать", hidden once it has built the grid,
+    // kept the keyboard focus, so Space (sent through the window, as a
+    // keyboard sends it) built a second set of empty cells over the first.
     void spaceAfterCreate()
     {
         driver::ShownForm shown;
         driver::ErrorRecorder errors;
         driver::CreateGrid(shown.form, 2, 2);
         QTest::keyClick(shown.form.windowHandle(), Qt::Key_Space);
-        QEXPECT_FAIL("", "the hidden Создать keeps focus and builds the grid again", Continue);
         QCOMPARE(driver::Cells(shown.form).size(), 8);
     }
 };
