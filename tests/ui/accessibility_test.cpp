@@ -59,12 +59,7 @@ private slots:
         TForm1& form = shown.form;
         ErrorRecorder errors;
         CreateGrid(form, 2, 2);
-        const QList<std::pair<const char*, const char*>> values = {
-            {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
-            {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
-        };
-        for (const auto& [name, value] : values)
-            TypeCell(form, name, value);
+        TypeExample(form);
         Click(Button(form, "Button2"));
         QCOMPARE(errors.messages, QStringList());
 

@@ -80,6 +80,17 @@ inline void TypeCell(const TForm1& form, const QString& name, const QString& tex
     TypeCell(Cell(form, name), text);
 }
 
+// Types the 2 by 2 example of costs 1 2 / 3 4, supplies 30 20, demands 25 25.
+inline void TypeExample(const TForm1& form)
+{
+    const QList<std::pair<const char*, const char*>> values = {
+        {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
+        {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
+    };
+    for (const auto& [name, value] : values)
+        TypeCell(form, name, value);
+}
+
 inline QStringList MemoLines(const TForm1& form)
 {
     const QString text = Memo(form)->toPlainText();

@@ -14,17 +14,6 @@ const QStringList Example2x2 = {
     "Начальные данные", "1 2 30", "3 4 20", "25 25 ", "", "25 5 ", "0 20 ", "Результат: 115",
 };
 
-// Types the 2 by 2 example of costs 1 2 / 3 4, supplies 30 20, demands 25 25.
-void TypeExample(const TForm1& form)
-{
-    const QList<std::pair<const char*, const char*>> values = {
-        {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
-        {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
-    };
-    for (const auto& [name, value] : values)
-        TypeCell(form, name, value);
-}
-
 // Costs, supplies and demands for an R by C grid, keyed by cell name.
 using Entries = QList<std::pair<QString, int>>;
 
