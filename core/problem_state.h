@@ -11,8 +11,8 @@ inline constexpr int MaxSize = 10;
 // Plan value of a cell that is not part of the plan.
 inline constexpr std::int32_t Unassigned = -1;
 
-// A MaxSize by MaxSize matrix addressed as (row, column) from 1, stored column
-// by column as the original record was.
+// A MaxSize by MaxSize matrix addressed as (row, column) from 1 and stored
+// column by column.
 class Matrix {
 public:
     constexpr std::int32_t& operator()(int row, int col) { return cells_[Index(row, col)]; }

@@ -33,8 +33,8 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     move(OuterPosition);
     resize(OuterSize);
-    // Labels size themselves to their caption, as the original form's did;
-    // its widths were measured in a font that is narrower than most.
+    // Labels size themselves to their caption: the widths in the form fit a
+    // narrower font than most machines substitute for it.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
     FitClientArea(*ui->ClientArea);

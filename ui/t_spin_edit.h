@@ -1,5 +1,5 @@
 #pragma once
-// A counter that behaves like the classic spin edit: any digits may be typed,
+// The counters for rows and columns: any digits may be typed or pasted,
 // the text is clamped into the range when focus leaves, and Value() always
 // reads the current text, so a handler never sees a stale or unclamped value.
 
