@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "cell_name.h"
+#include "cell_slot.h"
 #include "error_box.h"
 #include "t_form1.h"
 #include "t_mask_edit.h"
@@ -33,25 +34,15 @@ void SetCounters(const TForm1& form, int R, int C)
 
 void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem)
 {
-    using kelmora::CellKind;
+    kelmora::ProblemState values{};
+    kelmora::bench::FillState(problem, values);
     int filled = 0;
     for (TMaskEdit* cell : form.findChildren<TMaskEdit*>()) {
         const auto id = kelmora::ParseCellName(cell->objectName().toStdString());
-        if (!id)
+        const std::int32_t* value = id ? kelmora::CellSlot(values, *id, problem.R, problem.C) : nullptr;
+        if (!value)
             continue;
-        std::int32_t value = 0;
-        switch (id->kind) {
-        case CellKind::Cost:
-            value = problem.Cost(id->row, id->col);
-            break;
-        case CellKind::Supply:
-            value = problem.Supply(id->row);
-            break;
-        case CellKind::Demand:
-            value = problem.Demand(id->col);
-            break;
-        }
-        cell->setText(QString::number(value));
+        cell->setText(QString::number(*value));
         ++filled;
     }
     const int expected = problem.R * problem.C + problem.R + problem.C;

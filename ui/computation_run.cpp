@@ -3,28 +3,9 @@
 #include <QPlainTextEdit>
 
 #include "cell_name.h"
+#include "cell_slot.h"
 #include "number_text.h"
 #include "t_mask_edit.h"
-
-namespace {
-
-std::int32_t* Slot(kelmora::ProblemState& state, const kelmora::CellId& cell, int R, int C)
-{
-    using kelmora::CellKind;
-    const bool rowInGrid = cell.row >= 1 && cell.row <= R;
-    const bool colInGrid = cell.col >= 1 && cell.col <= C;
-    switch (cell.kind) {
-    case CellKind::Cost:
-        return rowInGrid && colInGrid ? &state.Cost(cell.row, cell.col) : nullptr;
-    case CellKind::Supply:
-        return rowInGrid ? &state.Supply(cell.row) : nullptr;
-    case CellKind::Demand:
-        return colInGrid ? &state.Demand(cell.col) : nullptr;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void ReadGrid(const QWidget& clientArea, kelmora::ProblemState& state, int R, int C)
 {
@@ -36,7 +17,7 @@ void ReadGrid(const QWidget& clientArea, kelmora::ProblemState& state, int R, in
             continue;
         const std::int32_t value = kelmora::StrToInt(edit->Text().toStdString());
         const auto cell = kelmora::ParseCellName(edit->objectName().toStdString());
-        if (std::int32_t* slot = cell ? Slot(state, *cell, R, C) : nullptr)
+        if (std::int32_t* slot = cell ? kelmora::CellSlot(state, *cell, R, C) : nullptr)
             *slot = value;
     }
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cell_name.h"
+#include "cell_slot.h"
 #include "grid_layout.h"
 #include "problem_state.h"
 
@@ -36,6 +37,30 @@ TEST(CellNameTest, EveryGridSizeHasUniqueNamesThatReadBack)
             }
             EXPECT_EQ(std::ssize(names), R * C + R + C);
         }
+}
+
+// Each cell of a grid writes its own slot, and a cell outside the grid none.
+TEST(CellSlotTest, EveryCellHasItsOwnSlotInsideTheGrid)
+{
+    for (const auto& [R, C] : {std::pair{2, 2}, std::pair{3, 7}, std::pair{10, 10}}) {
+        ProblemState state{};
+        std::int32_t next = 1;
+        for (const CellId& cell : GridCells(R, C))
+            *CellSlot(state, cell, R, C) = next++;
+        std::int32_t k = 1;
+        for (int j = 1; j <= C; ++j)
+            for (int i = 1; i <= R; ++i)
+                EXPECT_EQ(state.Cost(i, j), k++);
+        for (int i = 1; i <= R; ++i)
+            EXPECT_EQ(state.Supply(i), k++);
+        for (int j = 1; j <= C; ++j)
+            EXPECT_EQ(state.Demand(j), k++);
+    }
+    ProblemState state{};
+    EXPECT_EQ(CellSlot(state, CostCell(3, 1), 2, 2), nullptr);
+    EXPECT_EQ(CellSlot(state, CostCell(1, 3), 2, 2), nullptr);
+    EXPECT_EQ(CellSlot(state, SupplyCell(3), 2, 2), nullptr);
+    EXPECT_EQ(CellSlot(state, DemandCell(3), 2, 2), nullptr);
 }
 
 TEST(CellNameTest, RejectsWhatNoCellIsNamed)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "cell_name.h"
+#include "cell_slot.h"
 #include "form_driver.h"
 #include "grid_layout.h"
 #include "number_text.h"
@@ -19,19 +20,6 @@ struct PressOutcome {
     QString message;
 };
 
-inline std::int32_t& Slot(kelmora::ProblemState& state, const kelmora::CellId& cell)
-{
-    switch (cell.kind) {
-    case kelmora::CellKind::Cost:
-        return state.Cost(cell.row, cell.col);
-    case kelmora::CellKind::Supply:
-        return state.Supply(cell.row);
-    case kelmora::CellKind::Demand:
-        break;
-    }
-    return state.Demand(cell.col);
-}
-
 inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
 {
     kelmora::ProblemState state {};
@@ -39,7 +27,7 @@ inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
         const QString name = QString::fromStdString(kelmora::CellName(cell));
         const QString text = driver::Cell(form, name)->Text();
         try {
-            Slot(state, cell) = kelmora::StrToInt(text.toStdString());
+            *kelmora::CellSlot(state, cell, R, C) = kelmora::StrToInt(text.toStdString());
         } catch (const kelmora::ConvertError& error) {
             // The box ends the message with a full stop.
             return { {}, QString::fromUtf8(error.what()) + u'.' };
