@@ -19,7 +19,10 @@ struct BenchProblem {
     std::array<std::int32_t, MaxSize> supply{};
     std::array<std::int32_t, MaxSize> demand{};
 
-    std::int32_t Cost(int row, int col) const { return cost[static_cast<std::size_t>((row - 1) * C + (col - 1))]; }
+    std::int32_t Cost(int row, int col) const
+    {
+        return cost[static_cast<std::size_t>((row - 1) * C + (col - 1))];
+    }
     std::int32_t Supply(int row) const { return supply[static_cast<std::size_t>(row - 1)]; }
     std::int32_t Demand(int col) const { return demand[static_cast<std::size_t>(col - 1)]; }
 };

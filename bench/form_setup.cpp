@@ -29,7 +29,8 @@ void SetCounters(const TForm1& form, int R, int C)
     Child<TSpinEdit>(form, QStringLiteral("SpinEdit1")).setValue(R);
     Child<TSpinEdit>(form, QStringLiteral("SpinEdit2")).setValue(C);
     if (form.RowCount() != R || form.ColCount() != C)
-        qFatal("the counters read %d by %d instead of %d by %d", form.RowCount(), form.ColCount(), R, C);
+        qFatal("the counters read %d by %d instead of %d by %d", form.RowCount(), form.ColCount(),
+            R, C);
 }
 
 void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem)
@@ -39,7 +40,8 @@ void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem)
     int filled = 0;
     for (TMaskEdit* cell : form.findChildren<TMaskEdit*>()) {
         const auto id = kelmora::ParseCellName(cell->objectName().toStdString());
-        const std::int32_t* value = id ? kelmora::CellSlot(values, *id, problem.R, problem.C) : nullptr;
+        const std::int32_t* value
+            = id ? kelmora::CellSlot(values, *id, problem.R, problem.C) : nullptr;
         if (!value)
             continue;
         cell->setText(QString::number(*value));
@@ -50,12 +52,19 @@ void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem)
         qFatal("filled %d cells, the grid should have %d", filled, expected);
 }
 
-QPlainTextEdit& Memo(const TForm1& form) { return Child<QPlainTextEdit>(form, QStringLiteral("Memo1")); }
-QWidget& ClientArea(const TForm1& form) { return Child<QWidget>(form, QStringLiteral("ClientArea")); }
+QPlainTextEdit& Memo(const TForm1& form)
+{
+    return Child<QPlainTextEdit>(form, QStringLiteral("Memo1"));
+}
+QWidget& ClientArea(const TForm1& form)
+{
+    return Child<QWidget>(form, QStringLiteral("ClientArea"));
+}
 
 void StopOnErrorBox()
 {
-    SetErrorPresenter([](QWidget*, const QString& text) { qFatal("error box: %s", qPrintable(text)); });
+    SetErrorPresenter(
+        [](QWidget*, const QString& text) { qFatal("error box: %s", qPrintable(text)); });
 }
 
 void DefaultToOffscreen()

@@ -51,8 +51,10 @@ void CreateGrid(benchmark::State& state)
         latePaints += cells.Paints();
     }
     state.counters["cells"] = n * n + 2 * n;
-    state.counters["cell_paints"] = benchmark::Counter(cellPaints, benchmark::Counter::kAvgIterations);
-    state.counters["late_paints"] = benchmark::Counter(latePaints, benchmark::Counter::kAvgIterations);
+    state.counters["cell_paints"]
+        = benchmark::Counter(cellPaints, benchmark::Counter::kAvgIterations);
+    state.counters["late_paints"]
+        = benchmark::Counter(latePaints, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

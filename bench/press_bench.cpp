@@ -45,7 +45,8 @@ struct Samples {
 [[noreturn]] void Usage()
 {
     std::fprintf(stderr,
-                 "usage: press_bench [--runs N] [--window N] [--checkpoints N,N,...] [--paint-timeout-ms N]\n");
+        "usage: press_bench [--runs N] [--window N] [--checkpoints N,N,...] [--paint-timeout-ms "
+        "N]\n");
     std::exit(2);
 }
 
@@ -136,7 +137,8 @@ void Run(const Options& options, std::map<int, Samples>& samples)
     // nothing would leave it short.
     const long long expected = static_cast<long long>(presses) * linesPerPress;
     if (memo.blockCount() != expected)
-        qFatal("the report has %d lines after %d presses, expected %lld", memo.blockCount(), presses, expected);
+        qFatal("the report has %d lines after %d presses, expected %lld", memo.blockCount(),
+            presses, expected);
 }
 
 }  // namespace
@@ -154,17 +156,19 @@ int main(int argc, char* argv[])
     for (int run = 0; run < options.runs; ++run)
         Run(options, samples);
 
-    std::printf("press on 10x10, until the report area has painted (%d runs x %d presses per checkpoint)\n",
-                options.runs, options.window);
-    std::printf("%15s %13s %10s %10s %10s %10s\n", "earlier_presses", "report_lines", "median_ms", "min_ms",
-                "max_ms", "unpainted");
+    std::printf(
+        "press on 10x10, until the report area has painted (%d runs x %d presses per checkpoint)\n",
+        options.runs, options.window);
+    std::printf("%15s %13s %10s %10s %10s %10s\n", "earlier_presses", "report_lines", "median_ms",
+        "min_ms", "max_ms", "unpainted");
     for (const auto& [n, s] : samples) {
         if (s.ms.empty()) {
-            std::printf("%15d %13lld %10s %10s %10s %10d\n", n, s.linesBefore, "-", "-", "-", s.unpainted);
+            std::printf(
+                "%15d %13lld %10s %10s %10s %10d\n", n, s.linesBefore, "-", "-", "-", s.unpainted);
             continue;
         }
-        std::printf("%15d %13lld %10.3f %10.3f %10.3f %10d\n", n, s.linesBefore, Quantile(s.ms, 0.5),
-                    Quantile(s.ms, 0.0), Quantile(s.ms, 1.0), s.unpainted);
+        std::printf("%15d %13lld %10.3f %10.3f %10.3f %10d\n", n, s.linesBefore,
+            Quantile(s.ms, 0.5), Quantile(s.ms, 0.0), Quantile(s.ms, 1.0), s.unpainted);
     }
     return 0;
 }

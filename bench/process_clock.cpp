@@ -52,7 +52,8 @@ bool ProcStatSince(double& sinceMs)
     for (int k = 3; k <= 22 && fields >> field; ++k) {
         if (k == 22) {
             const double ticks = std::strtod(field.c_str(), nullptr);
-            sinceMs = (Seconds(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1e3;
+            sinceMs = (Seconds(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK)))
+                * 1e3;
             return true;
         }
     }
@@ -64,7 +65,8 @@ bool ProcStatSince(double& sinceMs)
 SinceLaunch TimeSinceLaunch()
 {
     SinceLaunch since;
-    if (const char* launch = std::getenv("KELMORA_LAUNCH_TIME"); launch && ParseLaunchTime(launch, since.ms)) {
+    if (const char* launch = std::getenv("KELMORA_LAUNCH_TIME");
+        launch && ParseLaunchTime(launch, since.ms)) {
         since.source = "script";
         return since;
     }

@@ -10,11 +10,15 @@
 
 namespace {
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 }  // namespace
 
-int ReportFirstPaint(const char* name, QWidget& window, std::chrono::steady_clock::time_point mainStart)
+int ReportFirstPaint(
+    const char* name, QWidget& window, std::chrono::steady_clock::time_point mainStart)
 {
     PaintWatch watch(InWindow(window));
     window.show();
@@ -30,8 +34,9 @@ int ReportFirstPaint(const char* name, QWidget& window, std::chrono::steady_cloc
     std::setlocale(LC_NUMERIC, "C");
     const double mainToPaint = Ms(frameDone - mainStart);
     const double toMain = since.ms - mainToPaint;
-    std::printf("%s first_paint_ms=%.3f paint_event_ms=%.3f to_main_ms=%.3f main_to_paint_ms=%.3f since=%s vmhwm_kib=%ld\n",
-                name, since.ms, toMain + Ms(watch.FirstPaintAt() - mainStart), toMain, mainToPaint,
-                since.source.c_str(), peakKiB);
+    std::printf("%s first_paint_ms=%.3f paint_event_ms=%.3f to_main_ms=%.3f main_to_paint_ms=%.3f "
+                "since=%s vmhwm_kib=%ld\n",
+        name, since.ms, toMain + Ms(watch.FirstPaintAt() - mainStart), toMain, mainToPaint,
+        since.source.c_str(), peakKiB);
     return 0;
 }

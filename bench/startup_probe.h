@@ -13,4 +13,5 @@ class QWidget;
 // first_paint_ms ends when the event-loop pass that delivered the first paint
 // event to the window or a widget in it returns, the whole frame drawn;
 // paint_event_ms ends when that first paint event arrived.
-int ReportFirstPaint(const char* name, QWidget& window, std::chrono::steady_clock::time_point mainStart);
+int ReportFirstPaint(
+    const char* name, QWidget& window, std::chrono::steady_clock::time_point mainStart);

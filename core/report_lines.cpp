@@ -18,7 +18,8 @@ struct SmallNumbers {
         for (int v = 0; v < 1000; ++v) {
             const int count = v < 10 ? 1 : v < 100 ? 2 : 3;
             for (int k = count - 1, rest = v; k >= 0; --k, rest /= 10)
-                digits[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)] = static_cast<char>('0' + rest % 10);
+                digits[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)]
+                    = static_cast<char>('0' + rest % 10);
             length[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(count);
         }
     }
@@ -50,7 +51,10 @@ public:
         *end_++ = ' ';
         return *this;
     }
-    std::string_view Line() const { return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())}; }
+    std::string_view Line() const
+    {
+        return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())};
+    }
 
 private:
     std::array<char, (MaxSize + 1) * 12 + 4> buffer_;  // + 4: room for the last copy_n

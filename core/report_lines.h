@@ -43,10 +43,23 @@ public:
     using reference = std::string_view;
 
     Iterator() = default;
-    Iterator(const ReportLines* lines, std::ptrdiff_t k) : lines_(lines), k_(k) {}
+    Iterator(const ReportLines* lines, std::ptrdiff_t k)
+        : lines_(lines)
+        , k_(k)
+    {
+    }
     std::string_view operator*() const { return (*lines_)[k_]; }
-    Iterator& operator++() { ++k_; return *this; }
-    Iterator operator++(int) { Iterator was = *this; ++k_; return was; }
+    Iterator& operator++()
+    {
+        ++k_;
+        return *this;
+    }
+    Iterator operator++(int)
+    {
+        Iterator was = *this;
+        ++k_;
+        return was;
+    }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a.k_ == b.k_; }
 
 private:

@@ -25,11 +25,11 @@ std::string DomainMessage(const DomainCheck& check)
         return {};
     case DomainFit::SupplyExceedsDemand:
         return "Сумма запасов " + std::to_string(check.supply) + " больше суммы потребностей "
-               + std::to_string(check.demand) + ".";
+            + std::to_string(check.demand) + ".";
     case DomainFit::SupplyRunsOutEarly:
         return "Запасы кончаются раньше последнего столбца: сумма запасов "
-               + std::to_string(check.supply) + ", сумма потребностей без последнего столбца "
-               + std::to_string(check.demandBeforeLast) + ".";
+            + std::to_string(check.supply) + ", сумма потребностей без последнего столбца "
+            + std::to_string(check.demandBeforeLast) + ".";
     }
     return {};
 }

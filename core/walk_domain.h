@@ -13,13 +13,13 @@ namespace kelmora {
 enum class DomainFit {
     Inside,
     SupplyExceedsDemand,  // S > D(C)
-    SupplyRunsOutEarly,   // S <= D(C - 1)
+    SupplyRunsOutEarly,  // S <= D(C - 1)
 };
 
 struct DomainCheck {
     DomainFit fit = DomainFit::Inside;
-    std::int64_t supply = 0;            // S
-    std::int64_t demand = 0;            // D(C)
+    std::int64_t supply = 0;  // S
+    std::int64_t demand = 0;  // D(C)
     std::int64_t demandBeforeLast = 0;  // D(C - 1)
 };
 

@@ -52,7 +52,7 @@ struct Input {
 Input MakeInput(FuzzedDataProvider& bytes)
 {
     Input in{bytes.ConsumeIntegralInRange(2, MaxSize), bytes.ConsumeIntegralInRange(2, MaxSize),
-             SentinelState()};
+        SentinelState()};
     // Random demands rarely fit the supplies; half of the inputs let the last
     // demand make up the difference so the walk itself is exercised often.
     const bool balance = bytes.ConsumeBool();
@@ -107,9 +107,9 @@ int WrittenCells(const ProblemState& state, int R, int C)
 }
 
 struct Totals {
-    std::int64_t supply = 0;            // S
+    std::int64_t supply = 0;  // S
     std::int64_t demandBeforeLast = 0;  // D(C - 1)
-    std::int64_t demand = 0;            // D(C)
+    std::int64_t demand = 0;  // D(C)
 };
 
 Totals EnteredTotals(const Input& in)
@@ -128,8 +128,8 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 // A plan cell as shipped goods: an unassigned cell ships nothing.
 std::int64_t Amount(std::int32_t cell) { return cell < 0 ? 0 : cell; }
 
-void RequireCompletePlan(const ProblemState& after, const ReportLines& out, const Input& in,
-                         const Totals& entered)
+void RequireCompletePlan(
+    const ProblemState& after, const ReportLines& out, const Input& in, const Totals& entered)
 {
     const int R = in.R;
     const int C = in.C;
@@ -188,8 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider bytes(data, size);
     const Input in = MakeInput(bytes);
     const Totals entered = EnteredTotals(in);
-    const bool inside =
-        entered.demandBeforeLast < entered.supply && entered.supply <= entered.demand;
+    const bool inside
+        = entered.demandBeforeLast < entered.supply && entered.supply <= entered.demand;
 
     ProblemState state = in.state;
     const kelmora::DomainCheck check = kelmora::CheckWalkDomain(state, in.R, in.C);

@@ -41,8 +41,14 @@ int main(int argc, char* argv[])
 
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     const char* const example[][2] = {
-        {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
-        {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
+        {"Matrix11", "1"},
+        {"Matrix12", "2"},
+        {"Matrix21", "3"},
+        {"Matrix22", "4"},
+        {"Matrix01", "30"},
+        {"Matrix02", "20"},
+        {"Matrix10", "25"},
+        {"Matrix20", "25"},
     };
     for (const auto& [cell, value] : example)
         Type(form, cell, value);

@@ -25,7 +25,10 @@ QString WithFullStop(const QString& message)
     return message;
 }
 
-void ShowException(QWidget* parent, const QString& message) { Presenter()(parent, WithFullStop(message)); }
+void ShowException(QWidget* parent, const QString& message)
+{
+    Presenter()(parent, WithFullStop(message));
+}
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
 {

@@ -62,8 +62,8 @@ int TForm1::ColCount() const { return ui->SpinEdit2->Value(); }
 
 void TForm1::Button1Click()
 {
-    const std::initializer_list<QWidget*> setupControls = {ui->Label1, ui->Label2, ui->SpinEdit1,
-                                                           ui->SpinEdit2, ui->Button1};
+    const std::initializer_list<QWidget*> setupControls
+        = {ui->Label1, ui->Label2, ui->SpinEdit1, ui->SpinEdit2, ui->Button1};
     for (QWidget* setup : setupControls)
         setup->hide();
     ui->Button2->show();
@@ -79,8 +79,8 @@ void TForm1::Button1Click()
     FitClientArea(*ui->ClientArea);
     // The create button had the focus and is hidden now; typing starts in
     // the first cell, and a key can no longer reach the hidden button.
-    if (auto* first = ui->ClientArea->findChild<QWidget*>(QString::fromStdString(
-            kelmora::CellName(kelmora::CostCell(1, 1)))))
+    if (auto* first = ui->ClientArea->findChild<QWidget*>(
+            QString::fromStdString(kelmora::CellName(kelmora::CostCell(1, 1)))))
         first->setFocus();
 }
 
@@ -95,7 +95,8 @@ void TForm1::Button2Click()
         return;
     }
     kelmora::ReportLines report;
-    if (const std::string refusal = kelmora::SolveAndReport(state_, R, C, report); !refusal.empty()) {
+    if (const std::string refusal = kelmora::SolveAndReport(state_, R, C, report);
+        !refusal.empty()) {
         ShowException(this, QString::fromStdString(refusal));
         return;
     }

@@ -45,7 +45,11 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const
     if (input.isEmpty())
         return QValidator::Intermediate;
     const int typed = input.toInt();
-    return typed >= minimum() && typed <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    return typed >= minimum() && typed <= maximum() ? QValidator::Acceptable
+                                                    : QValidator::Intermediate;
 }
 
-void TSpinEdit::fixup(QString& input) const { input = QString::number(ClampedValue(input, minimum(), maximum())); }
+void TSpinEdit::fixup(QString& input) const
+{
+    input = QString::number(ClampedValue(input, minimum(), maximum()));
+}

@@ -15,9 +15,15 @@ namespace {
 TEST(CellNameTest, ExamplesFromTheGrid)
 {
     const std::pair<CellId, const char*> examples[] = {
-        {CostCell(3, 2), "Matrix32"},   {SupplyCell(3), "Matrix03"},     {DemandCell(2), "Matrix20"},
-        {CostCell(1, 10), "Matrix110"}, {CostCell(10, 1), "Matrix101"},  {CostCell(10, 10), "Matrix1010"},
-        {SupplyCell(10), "Matrix010"},  {DemandCell(10), "Matrix100"},   {DemandCell(1), "Matrix10"},
+        {CostCell(3, 2), "Matrix32"},
+        {SupplyCell(3), "Matrix03"},
+        {DemandCell(2), "Matrix20"},
+        {CostCell(1, 10), "Matrix110"},
+        {CostCell(10, 1), "Matrix101"},
+        {CostCell(10, 10), "Matrix1010"},
+        {SupplyCell(10), "Matrix010"},
+        {DemandCell(10), "Matrix100"},
+        {DemandCell(1), "Matrix10"},
     };
     for (const auto& [cell, name] : examples) {
         EXPECT_EQ(CellName(cell), name);
@@ -66,9 +72,25 @@ TEST(CellSlotTest, EveryCellHasItsOwnSlotInsideTheGrid)
 TEST(CellNameTest, RejectsWhatNoCellIsNamed)
 {
     const char* const others[] = {
-        "", "Matrix", "Matri11", "matrix11", "Matrix0", "Matrix00", "Matrix011", "Matrix0010",
-        "Matrix111", "Matrix1111", "Matrix1 1", "Matrix+11", "Matrix1a", "Matrix11 ", "SpinEdit1",
-        "Matrix1100", "Matrix0100", "Matrix200", "Matrix10100",
+        "",
+        "Matrix",
+        "Matri11",
+        "matrix11",
+        "Matrix0",
+        "Matrix00",
+        "Matrix011",
+        "Matrix0010",
+        "Matrix111",
+        "Matrix1111",
+        "Matrix1 1",
+        "Matrix+11",
+        "Matrix1a",
+        "Matrix11 ",
+        "SpinEdit1",
+        "Matrix1100",
+        "Matrix0100",
+        "Matrix200",
+        "Matrix10100",
     };
     for (const char* name : others)
         EXPECT_EQ(ParseCellName(name), std::nullopt) << name;

@@ -18,10 +18,11 @@ std::vector<std::string> Names(const std::vector<CellId>& cells)
 TEST(GridLayoutTest, TwoByTwoOrderAndPositions)
 {
     const std::vector<CellId> cells = GridCells(2, 2);
-    EXPECT_EQ(Names(cells), (std::vector<std::string>{"Matrix11", "Matrix21", "Matrix12", "Matrix22",
-                                                      "Matrix01", "Matrix02", "Matrix10", "Matrix20"}));
-    const std::vector<Point> expected = {{25, 21}, {25, 42}, {50, 21}, {50, 42},
-                                         {85, 21}, {85, 42}, {25, 73}, {50, 73}};
+    EXPECT_EQ(Names(cells),
+        (std::vector<std::string>{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01",
+            "Matrix02", "Matrix10", "Matrix20"}));
+    const std::vector<Point> expected
+        = {{25, 21}, {25, 42}, {50, 21}, {50, 42}, {85, 21}, {85, 42}, {25, 73}, {50, 73}};
     for (std::size_t k = 0; k < cells.size(); ++k)
         EXPECT_EQ(CellPosition(cells[k], 2, 2), expected[k]) << CellName(cells[k]);
     EXPECT_EQ(InputButtonPosition(50, 2, 2), (Point{25, 104}));
@@ -39,7 +40,7 @@ struct SizeCase {
 
 void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.R << "x" << c.C; }
 
-class GridSizeTest : public ::testing::TestWithParam<SizeCase> {};
+class GridSizeTest : public ::testing::TestWithParam<SizeCase> { };
 
 TEST_P(GridSizeTest, EdgesOfTheGrid)
 {
@@ -63,9 +64,9 @@ TEST_P(GridSizeTest, EdgesOfTheGrid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GridSizeTest,
-                         ::testing::Values(SizeCase{2, 2, 85, 73, {25, 104}, {125, 21}},
-                                           SizeCase{3, 7, 210, 94, {150, 125}, {250, 21}},
-                                           SizeCase{10, 10, 285, 241, {225, 272}, {325, 21}}));
+    ::testing::Values(SizeCase{2, 2, 85, 73, {25, 104}, {125, 21}},
+        SizeCase{3, 7, 210, 94, {150, 125}, {250, 21}},
+        SizeCase{10, 10, 285, 241, {225, 272}, {325, 21}}));
 
 }  // namespace
 }  // namespace kelmora

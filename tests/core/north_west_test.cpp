@@ -89,16 +89,22 @@ std::vector<Values> Diagonal999()
 const Values Costs2x2[] = {{1, 2}, {3, 4}};
 
 const WalkCase WalkCases[] = {
-    {"RowAndColumnClose", {{Costs2x2[0], Costs2x2[1]}, {30, 20}, {25, 25}}, {{25, 5}, {U, 20}}, 115, {0, 0}},
-    {"TieClosesRowThenBasicZeroBelow", {{Costs2x2[0], Costs2x2[1]}, {10, 10}, {10, 10}}, {{10, U}, {0, 10}}, 10 * 1 + 10 * 4, {0, 0}},
-    {"EmptyFirstRowClosesAtOnce", {{Costs2x2[0], Costs2x2[1]}, {0, 10}, {5, 5}}, {{0, U}, {5, 5}}, 5 * 3 + 5 * 4, {0, 0}},
-    {"LastColumnAbsorbsShortfall", {{Costs2x2[0], Costs2x2[1]}, {5, 5}, {5, 20}}, {{5, U}, {0, 5}}, 5 * 1 + 5 * 4, {0, 15}},
-    {"TwoRowsThreeColumns", {{{1, 2, 3}, {4, 5, 6}}, {10, 20}, {5, 10, 15}}, {{5, 5, U}, {U, 5, 15}}, 5 + 10 + 25 + 90, {0, 0, 0}},
-    {"ThreeRowsTwoColumns", {{{1, 2}, {3, 4}, {5, 6}}, {5, 5, 5}, {10, 5}}, {{5, U}, {5, U}, {0, 5}}, 5 + 15 + 30, {0, 0}},
+    {"RowAndColumnClose", {{Costs2x2[0], Costs2x2[1]}, {30, 20}, {25, 25}}, {{25, 5}, {U, 20}}, 115,
+        {0, 0}},
+    {"TieClosesRowThenBasicZeroBelow", {{Costs2x2[0], Costs2x2[1]}, {10, 10}, {10, 10}},
+        {{10, U}, {0, 10}}, 10 * 1 + 10 * 4, {0, 0}},
+    {"EmptyFirstRowClosesAtOnce", {{Costs2x2[0], Costs2x2[1]}, {0, 10}, {5, 5}}, {{0, U}, {5, 5}},
+        5 * 3 + 5 * 4, {0, 0}},
+    {"LastColumnAbsorbsShortfall", {{Costs2x2[0], Costs2x2[1]}, {5, 5}, {5, 20}}, {{5, U}, {0, 5}},
+        5 * 1 + 5 * 4, {0, 15}},
+    {"TwoRowsThreeColumns", {{{1, 2, 3}, {4, 5, 6}}, {10, 20}, {5, 10, 15}},
+        {{5, 5, U}, {U, 5, 15}}, 5 + 10 + 25 + 90, {0, 0, 0}},
+    {"ThreeRowsTwoColumns", {{{1, 2}, {3, 4}, {5, 6}}, {5, 5, 5}, {10, 5}},
+        {{5, U}, {5, U}, {0, 5}}, 5 + 15 + 30, {0, 0}},
     {"TenByTenAll999", AllValues(10, 999), Diagonal999(), 10 * 999 * 999, Values(10, 0)},
 };
 
-class WalkTest : public ::testing::TestWithParam<WalkCase> {};
+class WalkTest : public ::testing::TestWithParam<WalkCase> { };
 
 TEST_P(WalkTest, BuildsPlanInsideBlockAndPricesIt)
 {
@@ -124,7 +130,7 @@ TEST_P(WalkTest, BuildsPlanInsideBlockAndPricesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WalkTest, ::testing::ValuesIn(WalkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WalkTest, SecondRunOnSameStateDependsOnlyOnItsOwnData)
 {
@@ -174,20 +180,23 @@ void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
 
 const OutsideCase OutsideCases[] = {
     {"SurplusSupply", {{}, {30, 30}, {25, 25}}, DomainFit::SupplyExceedsDemand,
-     "Сумма запасов 60 больше суммы потребностей 50."},
+        "Сумма запасов 60 больше суммы потребностей 50."},
     {"SurplusInTenByTen", {{}, Values(10, 11), Values(10, 10)}, DomainFit::SupplyExceedsDemand,
-     "Сумма запасов 110 больше суммы потребностей 100."},
+        "Сумма запасов 110 больше суммы потребностей 100."},
     {"SupplyRunsOutBeforeLastColumn", {{}, {5, 5}, {10, 10, 10}}, DomainFit::SupplyRunsOutEarly,
-     "Запасы кончаются раньше последнего столбца: сумма запасов 10, сумма потребностей без последнего столбца 20."},
+        "Запасы кончаются раньше последнего столбца: сумма запасов 10, сумма потребностей без "
+        "последнего столбца 20."},
     {"BalancedWithLastDemandZero", {{}, {10, 10}, {20, 0}}, DomainFit::SupplyRunsOutEarly,
-     "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей без последнего столбца 20."},
+        "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей без "
+        "последнего столбца 20."},
     {"AllZeros", {{}, {0, 0}, {0, 0}}, DomainFit::SupplyRunsOutEarly,
-     "Запасы кончаются раньше последнего столбца: сумма запасов 0, сумма потребностей без последнего столбца 0."},
+        "Запасы кончаются раньше последнего столбца: сумма запасов 0, сумма потребностей без "
+        "последнего столбца 0."},
     {"NoDemandAtAll", {{}, {1, 0, 0}, {0, 0}}, DomainFit::SupplyExceedsDemand,
-     "Сумма запасов 1 больше суммы потребностей 0."},
+        "Сумма запасов 1 больше суммы потребностей 0."},
 };
 
-class OutsideTest : public ::testing::TestWithParam<OutsideCase> {};
+class OutsideTest : public ::testing::TestWithParam<OutsideCase> { };
 
 TEST_P(OutsideTest, CheckNamesCaseAndWalkStaysInside)
 {
@@ -208,7 +217,7 @@ TEST_P(OutsideTest, CheckNamesCaseAndWalkStaysInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OutsideTest, ::testing::ValuesIn(OutsideCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DomainTest, InsideHasNoMessage)
 {

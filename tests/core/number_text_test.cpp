@@ -38,7 +38,7 @@ const ConvertCase ConvertCases[] = {
     {"ArabicIndicDigit", "\xd9\xa3", std::nullopt},
 };
 
-class StrToIntTest : public ::testing::TestWithParam<ConvertCase> {};
+class StrToIntTest : public ::testing::TestWithParam<ConvertCase> { };
 
 TEST_P(StrToIntTest, ConvertsOrFailsWithMessage)
 {
@@ -51,12 +51,13 @@ TEST_P(StrToIntTest, ConvertsOrFailsWithMessage)
         StrToInt(c.text);
         FAIL() << "no error for '" << c.text << "'";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' is not a valid integer value");
+        EXPECT_EQ(
+            std::string(e.what()), "'" + std::string(c.text) + "' is not a valid integer value");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest, ::testing::ValuesIn(ConvertCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntToStrTest, PlainDecimal)
 {
@@ -66,10 +67,7 @@ TEST(IntToStrTest, PlainDecimal)
     EXPECT_EQ(IntToStr(-1), "-1");
 }
 
-TEST(ConvertErrorTest, IsARuntimeError)
-{
-    EXPECT_THROW(StrToInt(""), std::runtime_error);
-}
+TEST(ConvertErrorTest, IsARuntimeError) { EXPECT_THROW(StrToInt(""), std::runtime_error); }
 
 }  // namespace
 }  // namespace kelmora

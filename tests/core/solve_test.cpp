@@ -29,7 +29,8 @@ TEST(SolveTest, OutsideAppendsNothingAndLeavesStateAlone)
     ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {30, 30}, {25, 25}});
     const ProblemState before = state;
     ReportLines report;
-    EXPECT_EQ(SolveAndReport(state, 2, 2, report), "Сумма запасов 60 больше суммы потребностей 50.");
+    EXPECT_EQ(
+        SolveAndReport(state, 2, 2, report), "Сумма запасов 60 больше суммы потребностей 50.");
     EXPECT_EQ(report.Count(), 0);
     EXPECT_EQ(state, before);
 }

@@ -25,7 +25,9 @@ inline void Fill(ProblemState& state, const Problem& p)
     for (int i = 1; i <= p.R(); ++i) {
         state.Supply(i) = p.supply[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j <= p.C(); ++j)
-            state.Cost(i, j) = p.cost.empty() ? 0 : p.cost[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+            state.Cost(i, j) = p.cost.empty()
+                ? 0
+                : p.cost[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
     }
     for (int j = 1; j <= p.C(); ++j)
         state.Demand(j) = p.demand[static_cast<std::size_t>(j - 1)];

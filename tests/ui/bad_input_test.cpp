@@ -11,21 +11,18 @@ using namespace driver;
 
 namespace {
 
-const QString ArabicThree(QChar(0x0663)); // ٣, a digit outside ASCII
+const QString ArabicThree(QChar(0x0663));  // ٣, a digit outside ASCII
 
 // 10,000 digits, 1234567890 repeated.
-QString LongDigits()
-{
-    return QString("1234567890").repeated(1000);
-}
+QString LongDigits() { return QString("1234567890").repeated(1000); }
 
 // A counter's state while it has focus, once focus has left it, and the
 // number of rows "Создать" then builds.
 QStringList CounterOutcome(const QString& focused, int value, const QString& left, int after)
 {
-    return { "shows '" + focused + "'", QString("reads %1").arg(value),
+    return {"shows '" + focused + "'", QString("reads %1").arg(value),
         "after leaving shows '" + left + "'", QString("then reads %1").arg(after),
-        QString("grid of %1 rows").arg(after) };
+        QString("grid of %1 rows").arg(after)};
 }
 
 // A cell's text, then the report of the 2 by 2 example (costs 1 2 / 3 4,
@@ -33,14 +30,14 @@ QStringList CounterOutcome(const QString& focused, int value, const QString& lef
 // plan is 25 5 / 0 20 whatever that cost, so the total is 25 c + 90.
 QStringList CellReport(const QString& text, int cost)
 {
-    return { "shows '" + text + "'", "Начальные данные", QString("%1 2 30").arg(cost), "3 4 20",
-        "25 25 ", "", "25 5 ", "0 20 ", QString("Результат: %1").arg(25 * cost + 90) };
+    return {"shows '" + text + "'", "Начальные данные", QString("%1 2 30").arg(cost), "3 4 20",
+        "25 25 ", "", "25 5 ", "0 20 ", QString("Результат: %1").arg(25 * cost + 90)};
 }
 
 // A cell's text, then the error box a press shows instead of a report.
 QStringList CellError(const QString& text)
 {
-    return { "shows '" + text + "'", "box: '" + text + "' is not a valid integer value." };
+    return {"shows '" + text + "'", "box: '" + text + "' is not a valid integer value."};
 }
 
 // Empties the widget as a user does (click, Ctrl+A, Delete), then types or
@@ -62,14 +59,13 @@ QStringList CounterInput(bool pasted, const QString& input)
     TForm1& form = shown.form;
     TSpinEdit* rows = Counter(form, "SpinEdit1");
     Enter(rows, pasted, input);
-    QStringList outcome
-        = { "shows '" + rows->text() + "'", QString("reads %1").arg(rows->Value()) };
+    QStringList outcome = {"shows '" + rows->text() + "'", QString("reads %1").arg(rows->Value())};
     QTest::keyClick(rows, Qt::Key_Tab);
     outcome << "after leaving shows '" + rows->text() + "'"
             << QString("then reads %1").arg(rows->Value());
     Click(Button(form, "Button1"));
     const auto cells = Cells(form).size();
-    outcome << QString("grid of %1 rows").arg((cells - 2) / 3); // R * 2 + R + 2 cells
+    outcome << QString("grid of %1 rows").arg((cells - 2) / 3);  // R * 2 + R + 2 cells
     return outcome;
 }
 
@@ -80,20 +76,20 @@ QStringList CellInput(bool pasted, const QString& input)
     ErrorRecorder errors;
     CreateGrid(form, 2, 2);
     const QList<std::pair<const char*, const char*>> others = {
-        { "Matrix12", "2" },
-        { "Matrix21", "3" },
-        { "Matrix22", "4" },
-        { "Matrix01", "30" },
-        { "Matrix02", "20" },
-        { "Matrix10", "25" },
-        { "Matrix20", "25" },
+        {"Matrix12", "2"},
+        {"Matrix21", "3"},
+        {"Matrix22", "4"},
+        {"Matrix01", "30"},
+        {"Matrix02", "20"},
+        {"Matrix10", "25"},
+        {"Matrix20", "25"},
     };
     for (const auto& [name, value] : others)
         TypeCell(form, name, value);
     TMaskEdit* cell = Cell(form, "Matrix11");
     Enter(cell, pasted, input);
     QTest::keyClick(cell, Qt::Key_Tab);
-    QStringList outcome = { "shows '" + cell->Text() + "'" };
+    QStringList outcome = {"shows '" + cell->Text() + "'"};
     Click(Button(form, "Button2"));
     outcome << MemoLines(form);
     for (const QString& message : errors.messages)
@@ -101,7 +97,7 @@ QStringList CellInput(bool pasted, const QString& input)
     return outcome;
 }
 
-} // namespace
+}  // namespace
 
 class BadInputTest : public QObject {
     Q_OBJECT
@@ -117,7 +113,7 @@ private slots:
         // A counter keeps ASCII digits only, nine at most, and clamps the
         // number into 2..10 once focus leaves; while it has focus it reads
         // the clamped number already.
-        for (const bool pasted : { false, true }) {
+        for (const bool pasted : {false, true}) {
             const char* how = pasted ? "pasted" : "typed";
             auto row = [&](const char* name, const QString& input, const QStringList& outcome) {
                 QTest::addRow("counter, %s %s", how, name)
@@ -136,7 +132,7 @@ private slots:
         // A cell keeps ASCII digits and the blank, three places at most;
         // every other character is dropped. A press then reports or names
         // the text it cannot read.
-        for (const bool pasted : { false, true }) {
+        for (const bool pasted : {false, true}) {
             const char* how = pasted ? "pasted" : "typed";
             auto row = [&](const char* name, const QString& input, const QStringList& outcome) {
                 QTest::addRow("cell, %s %s", how, name) << "Matrix11" << pasted << input << outcome;

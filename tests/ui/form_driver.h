@@ -23,10 +23,19 @@ W* Find(const TForm1& form, const QString& name)
     return widget;
 }
 
-inline TSpinEdit* Counter(const TForm1& form, const char* name) { return Find<TSpinEdit>(form, name); }
-inline QPushButton* Button(const TForm1& form, const char* name) { return Find<QPushButton>(form, name); }
+inline TSpinEdit* Counter(const TForm1& form, const char* name)
+{
+    return Find<TSpinEdit>(form, name);
+}
+inline QPushButton* Button(const TForm1& form, const char* name)
+{
+    return Find<QPushButton>(form, name);
+}
 inline QPlainTextEdit* Memo(const TForm1& form) { return Find<QPlainTextEdit>(form, "Memo1"); }
-inline TMaskEdit* Cell(const TForm1& form, const QString& name) { return Find<TMaskEdit>(form, name); }
+inline TMaskEdit* Cell(const TForm1& form, const QString& name)
+{
+    return Find<TMaskEdit>(form, name);
+}
 inline QWidget* ClientArea(const TForm1& form) { return Find<QWidget>(form, "ClientArea"); }
 
 // The cells in the order the window holds them.
@@ -84,8 +93,14 @@ inline void TypeCell(const TForm1& form, const QString& name, const QString& tex
 inline void TypeExample(const TForm1& form)
 {
     const QList<std::pair<const char*, const char*>> values = {
-        {"Matrix11", "1"},  {"Matrix12", "2"},  {"Matrix21", "3"},  {"Matrix22", "4"},
-        {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"},
+        {"Matrix11", "1"},
+        {"Matrix12", "2"},
+        {"Matrix21", "3"},
+        {"Matrix22", "4"},
+        {"Matrix01", "30"},
+        {"Matrix02", "20"},
+        {"Matrix10", "25"},
+        {"Matrix20", "25"},
     };
     for (const auto& [name, value] : values)
         TypeCell(form, name, value);

@@ -32,10 +32,11 @@ private slots:
         TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
 
-        QCOMPARE(CellNames(form), (QStringList{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01",
-                                               "Matrix02", "Matrix10", "Matrix20"}));
-        const QList<QPoint> places = {{25, 21}, {25, 42}, {50, 21}, {50, 42},
-                                      {85, 21}, {85, 42}, {25, 73}, {50, 73}};
+        QCOMPARE(CellNames(form),
+            (QStringList{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01", "Matrix02",
+                "Matrix10", "Matrix20"}));
+        const QList<QPoint> places
+            = {{25, 21}, {25, 42}, {50, 21}, {50, 42}, {85, 21}, {85, 42}, {25, 73}, {50, 73}};
         const QList<TMaskEdit*> cells = Cells(form);
         for (qsizetype k = 0; k < cells.size(); ++k) {
             QCOMPARE(cells[k]->geometry(), QRect(places[k], QSize(25, 21)));
@@ -82,7 +83,8 @@ private slots:
         for (int i = 1; i <= R; ++i) {
             QCOMPARE(Cell(form, QString("Matrix0%1").arg(i))->pos(), QPoint(supplyX, 21 * i));
             for (int j = 1; j <= C; ++j)
-                QCOMPARE(Cell(form, QString("Matrix%1%2").arg(i).arg(j))->pos(), QPoint(25 * j, 21 * i));
+                QCOMPARE(
+                    Cell(form, QString("Matrix%1%2").arg(i).arg(j))->pos(), QPoint(25 * j, 21 * i));
         }
         for (int j = 1; j <= C; ++j)
             QCOMPARE(Cell(form, QString("Matrix%1").arg(j) + "0")->pos(), QPoint(25 * j, demandY));
@@ -100,8 +102,8 @@ private slots:
         CreateGrid(form, 3, 2);
 
         QStringList expected = {"Button2", "Memo1"};
-        expected << QStringList{"Matrix11", "Matrix21", "Matrix31", "Matrix12", "Matrix22", "Matrix32",
-                                "Matrix01", "Matrix02", "Matrix03", "Matrix10", "Matrix20", "Button2"};
+        expected << QStringList{"Matrix11", "Matrix21", "Matrix31", "Matrix12", "Matrix22",
+            "Matrix32", "Matrix01", "Matrix02", "Matrix03", "Matrix10", "Matrix20", "Button2"};
         Button(form, "Button2")->setFocus(Qt::TabFocusReason);
         QStringList visited = {QApplication::focusWidget()->objectName()};
         for (qsizetype k = 1; k < expected.size(); ++k) {
@@ -116,12 +118,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << "12" << "12";
-        QTest::newRow("three digits") << "999" << "999";
-        QTest::newRow("fourth digit dropped") << "1234" << "123";
-        QTest::newRow("letters dropped") << "1a2" << "12";
-        QTest::newRow("sign dropped") << "-5" << "5";
-        QTest::newRow("only letters") << "abc" << "";
+        QTest::newRow("digits") << "12"
+                                << "12";
+        QTest::newRow("three digits") << "999"
+                                      << "999";
+        QTest::newRow("fourth digit dropped") << "1234"
+                                              << "123";
+        QTest::newRow("letters dropped") << "1a2"
+                                         << "12";
+        QTest::newRow("sign dropped") << "-5"
+                                      << "5";
+        QTest::newRow("only letters") << "abc"
+                                      << "";
     }
 
     void cellTakesThreeDigitsOnly()

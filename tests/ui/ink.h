@@ -63,7 +63,10 @@ inline QString CutText(QWidget& widget, const QString& text)
     if (qAbs(shown.Width() - whole.Width()) > frame || shown.left <= frame
         || shown.right >= picture.width() - 1 - frame)
         return QString("ink at %1..%2 of %3, whole text %4 wide")
-            .arg(shown.left).arg(shown.right).arg(picture.width()).arg(whole.Width());
+            .arg(shown.left)
+            .arg(shown.right)
+            .arg(picture.width())
+            .arg(whole.Width());
     return {};
 }
 

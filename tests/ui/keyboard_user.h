@@ -15,7 +15,7 @@ namespace user {
 
 // One key press per character; those outside ASCII come as the text a
 // keyboard layout would send with them.
-template <typename Target> // QWidget or QWindow
+template <typename Target>  // QWidget or QWindow
 void TypeChars(Target* target, const QString& text)
 {
     for (const QChar ch : text) {
@@ -27,7 +27,8 @@ void TypeChars(Target* target, const QString& text)
 }
 
 // Puts the text on the clipboard and presses Ctrl+V.
-template <typename Target> void Paste(Target* target, const QString& text)
+template <typename Target>
+void Paste(Target* target, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -50,4 +51,4 @@ inline void ClickAt(QWidget* widget, QPoint at, bool twice = false)
     }
 }
 
-} // namespace user
+}  // namespace user

@@ -22,7 +22,7 @@ struct PressOutcome {
 
 inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
 {
-    kelmora::ProblemState state {};
+    kelmora::ProblemState state{};
     for (const kelmora::CellId& cell : kelmora::GridCells(R, C)) {
         const QString name = QString::fromStdString(kelmora::CellName(cell));
         const QString text = driver::Cell(form, name)->Text();
@@ -30,16 +30,16 @@ inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
             *kelmora::CellSlot(state, cell, R, C) = kelmora::StrToInt(text.toStdString());
         } catch (const kelmora::ConvertError& error) {
             // The box ends the message with a full stop.
-            return { {}, QString::fromUtf8(error.what()) + u'.' };
+            return {{}, QString::fromUtf8(error.what()) + u'.'};
         }
     }
     kelmora::ReportLines lines;
     if (const std::string refusal = kelmora::SolveAndReport(state, R, C, lines); !refusal.empty())
-        return { {}, QString::fromStdString(refusal) };
+        return {{}, QString::fromStdString(refusal)};
     PressOutcome outcome;
     for (const auto& line : lines)
         outcome.report << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     return outcome;
 }
 
-} // namespace oracle
+}  // namespace oracle

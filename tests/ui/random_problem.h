@@ -35,7 +35,8 @@ public:
     int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
     bool Percent(int p) { return Below(100) < p; }
 
-    template <typename T> const T& Pick(const QList<T>& items)
+    template <typename T>
+    const T& Pick(const QList<T>& items)
     {
         return items[Below(static_cast<int>(items.size()))];
     }
@@ -98,9 +99,9 @@ inline QList<Entry> InsideDomain(Rng& rng, int R, int C)
             value = demands[cell.col - 1];
             break;
         }
-        entries.append({ QString::fromStdString(kelmora::CellName(cell)), value });
+        entries.append({QString::fromStdString(kelmora::CellName(cell)), value});
     }
     return entries;
 }
 
-} // namespace random_user
+}  // namespace random_user

@@ -32,7 +32,7 @@ using namespace random_user;
 namespace {
 
 // Seeds the suite runs; append more here.
-const QList<std::uint64_t> SuiteSeeds = { 1, 2, 3, 4, 5 };
+const QList<std::uint64_t> SuiteSeeds = {1, 2, 3, 4, 5};
 constexpr int DefaultEventsPerSeed = 3000;
 
 int EnvNumber(const char* name, int fallback)
@@ -52,7 +52,7 @@ QString Digits(Rng& rng, int count)
 
 // Characters a cell or counter must not take, typed or pasted.
 const QList<QString> Junk
-    = { "a", "Z", "-", "+", ".", ",", "e", "ж", "é", QString(QChar(0x0663)), "/", "%" };
+    = {"a", "Z", "-", "+", ".", ",", "e", "ж", "é", QString(QChar(0x0663)), "/", "%"};
 
 QString ClipboardText(Rng& rng)
 {
@@ -163,7 +163,7 @@ private:
 
     QPoint PointIn(const QWidget* widget)
     {
-        return { rng_.Below(widget->width()), rng_.Below(widget->height()) };
+        return {rng_.Below(widget->width()), rng_.Below(widget->height())};
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -182,29 +182,29 @@ private:
             Qt::KeyboardModifiers modifiers;
         };
         static const QList<Named> caret = {
-            { "Left", Qt::Key_Left, {} },
-            { "Right", Qt::Key_Right, {} },
-            { "Home", Qt::Key_Home, {} },
-            { "End", Qt::Key_End, {} },
-            { "Shift+Left", Qt::Key_Left, Qt::ShiftModifier },
-            { "Shift+Home", Qt::Key_Home, Qt::ShiftModifier },
-            { "Shift+End", Qt::Key_End, Qt::ShiftModifier },
+            {"Left", Qt::Key_Left, {}},
+            {"Right", Qt::Key_Right, {}},
+            {"Home", Qt::Key_Home, {}},
+            {"End", Qt::Key_End, {}},
+            {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
+            {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier},
+            {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
         };
         static const QList<Named> editing = {
-            { "Backspace", Qt::Key_Backspace, {} },
-            { "Delete", Qt::Key_Delete, {} },
-            { "Backspace", Qt::Key_Backspace, {} },
-            { "Delete", Qt::Key_Delete, {} },
-            { "Tab", Qt::Key_Tab, {} },
-            { "Backtab", Qt::Key_Backtab, Qt::ShiftModifier },
-            { "Tab", Qt::Key_Tab, {} },
-            { "Space", Qt::Key_Space, {} },
-            { "Return", Qt::Key_Return, {} },
-            { "Ctrl+A", Qt::Key_A, Qt::ControlModifier },
-            { "Ctrl+C", Qt::Key_C, Qt::ControlModifier },
-            { "Ctrl+X", Qt::Key_X, Qt::ControlModifier },
-            { "Ctrl+Z", Qt::Key_Z, Qt::ControlModifier },
-            { "Ctrl+Y", Qt::Key_Y, Qt::ControlModifier },
+            {"Backspace", Qt::Key_Backspace, {}},
+            {"Delete", Qt::Key_Delete, {}},
+            {"Backspace", Qt::Key_Backspace, {}},
+            {"Delete", Qt::Key_Delete, {}},
+            {"Tab", Qt::Key_Tab, {}},
+            {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
+            {"Tab", Qt::Key_Tab, {}},
+            {"Space", Qt::Key_Space, {}},
+            {"Return", Qt::Key_Return, {}},
+            {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+            {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+            {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+            {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+            {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
         };
         const QString target = Focused()->objectName();
         if (roll < 22) {
@@ -244,9 +244,8 @@ private:
                 = QString("click %1 at %2,%3").arg(counter->objectName()).arg(at.x()).arg(at.y());
             user::ClickAt(counter, at);
         } else if (roll < 76) {
-            static const QList<std::pair<const char*, Qt::Key>> steps
-                = { { "Up", Qt::Key_Up }, { "Down", Qt::Key_Down }, { "PageUp", Qt::Key_PageUp },
-                      { "PageDown", Qt::Key_PageDown } };
+            static const QList<std::pair<const char*, Qt::Key>> steps = {{"Up", Qt::Key_Up},
+                {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
             const auto& [name, key] = rng_.Pick(steps);
             action_ = QString("%1 in %2").arg(name, Focused()->objectName());
             Key(key);
@@ -341,7 +340,7 @@ private:
 
     void CheckCounters()
     {
-        for (const char* name : { "SpinEdit1", "SpinEdit2" }) {
+        for (const char* name : {"SpinEdit1", "SpinEdit2"}) {
             const TSpinEdit* counter = driver::Counter(form_, name);
             const QString text = counter->text();
             bool digitsOnly = text.size() <= 9;
@@ -414,7 +413,7 @@ private:
         const QStringList newMessages = errors_.messages.mid(messagesSeen_);
         const oracle::PressOutcome expected = oracle::ExpectedPress(form_, R_, C_);
         if (expected.report.isEmpty()) {
-            USER_CHECK(appended.isEmpty() && newMessages == QStringList { expected.message },
+            USER_CHECK(appended.isEmpty() && newMessages == QStringList{expected.message},
                 QString("expected only the message '%1'; appended %2 lines, messages: %3")
                     .arg(expected.message)
                     .arg(appended.size())
@@ -451,7 +450,7 @@ private:
     QStringList recent_;
 };
 
-} // namespace
+}  // namespace
 
 class RandomUserTest : public QObject {
     Q_OBJECT
@@ -463,12 +462,12 @@ private slots:
         QList<std::uint64_t> seeds = SuiteSeeds;
         if (qEnvironmentVariableIsSet("KELMORA_RANDOM_SEED")) {
             bool ok = false;
-            seeds = { qEnvironmentVariable("KELMORA_RANDOM_SEED").toULongLong(&ok) };
+            seeds = {qEnvironmentVariable("KELMORA_RANDOM_SEED").toULongLong(&ok)};
             if (!ok)
                 qFatal("KELMORA_RANDOM_SEED is not a number");
         }
         for (const std::uint64_t seed : seeds)
-            QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64 { seed };
+            QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64{seed};
     }
 
     // Several windows in turn, each used for a few hundred events.

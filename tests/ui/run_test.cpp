@@ -11,7 +11,14 @@ using namespace driver;
 namespace {
 
 const QStringList Example2x2 = {
-    "Начальные данные", "1 2 30", "3 4 20", "25 25 ", "", "25 5 ", "0 20 ", "Результат: 115",
+    "Начальные данные",
+    "1 2 30",
+    "3 4 20",
+    "25 25 ",
+    "",
+    "25 5 ",
+    "0 20 ",
+    "Результат: 115",
 };
 
 // Costs, supplies and demands for an R by C grid, keyed by cell name.
@@ -24,7 +31,6 @@ void TypeEntries(const TForm1& form, const Entries& entries)
 }
 
 void Press(TForm1& form) { Click(Button(form, "Button2")); }
-
 
 }  // namespace
 
@@ -62,10 +68,14 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("value");
-        QTest::newRow("first cost") << "Matrix11" << "1";
-        QTest::newRow("last cost") << "Matrix22" << "4";
-        QTest::newRow("supply") << "Matrix02" << "20";
-        QTest::newRow("last demand") << "Matrix20" << "25";
+        QTest::newRow("first cost") << "Matrix11"
+                                    << "1";
+        QTest::newRow("last cost") << "Matrix22"
+                                   << "4";
+        QTest::newRow("supply") << "Matrix02"
+                                << "20";
+        QTest::newRow("last demand") << "Matrix20"
+                                     << "25";
     }
 
     void emptyCellStopsPress()
@@ -133,7 +143,7 @@ private slots:
         }
         for (int j = 1; j <= 9; ++j)
             entries.append({QString("Matrix%1").arg(j) + "0", j});  // 45 ...
-        entries.append({"Matrix100", 110});                        // ... + 110 = 155
+        entries.append({"Matrix100", 110});  // ... + 110 = 155
         TypeEntries(s.form, entries);
         Press(s.form);
         QCOMPARE(errors.messages, QStringList());
@@ -173,12 +183,14 @@ private slots:
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("message");
         const Entries costs = {{"Matrix11", 1}, {"Matrix12", 2}, {"Matrix21", 3}, {"Matrix22", 4}};
-        QTest::newRow("surplus supply")
-            << costs + Entries{{"Matrix01", 30}, {"Matrix02", 30}, {"Matrix10", 25}, {"Matrix20", 25}}
-            << "Сумма запасов 60 больше суммы потребностей 50.";
+        QTest::newRow("surplus supply") << costs
+                + Entries{{"Matrix01", 30}, {"Matrix02", 30}, {"Matrix10", 25}, {"Matrix20", 25}}
+                                        << "Сумма запасов 60 больше суммы потребностей 50.";
         QTest::newRow("last column without demand")
-            << costs + Entries{{"Matrix01", 10}, {"Matrix02", 10}, {"Matrix10", 20}, {"Matrix20", 0}}
-            << "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей без "
+            << costs
+                + Entries{{"Matrix01", 10}, {"Matrix02", 10}, {"Matrix10", 20}, {"Matrix20", 0}}
+            << "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей "
+               "без "
                "последнего столбца 20.";
     }
 
@@ -204,12 +216,18 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "'' is not a valid integer value" << "'' is not a valid integer value.";
-        QTest::newRow("full stop") << "Сумма." << "Сумма.";
-        QTest::newRow("digit") << "total 5" << "total 5.";
-        QTest::newRow("bang") << "stop!" << "stop!";
-        QTest::newRow("quote") << "'x'" << "'x'";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "'' is not a valid integer value"
+                                << "'' is not a valid integer value.";
+        QTest::newRow("full stop") << "Сумма."
+                                   << "Сумма.";
+        QTest::newRow("digit") << "total 5"
+                               << "total 5.";
+        QTest::newRow("bang") << "stop!"
+                              << "stop!";
+        QTest::newRow("quote") << "'x'"
+                               << "'x'";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopRule()

@@ -38,7 +38,9 @@ private slots:
         QStringList names;
         for (const QObject* child : ClientArea(form)->children())
             names << child->objectName();
-        QCOMPARE(names, (QStringList{"SpinEdit1", "SpinEdit2", "Label1", "Label2", "Button1", "Button2", "Memo1"}));
+        QCOMPARE(names,
+            (QStringList{
+                "SpinEdit1", "SpinEdit2", "Label1", "Label2", "Button1", "Button2", "Memo1"}));
     }
 
     void controlsAtTheirPlaces_data()
