@@ -10,8 +10,6 @@ std::string SolveAndReport(ProblemState& state, int R, int C, ReportLines& out)
     if (const DomainCheck check = CheckWalkDomain(state, R, C); check.fit != DomainFit::Inside)
         return DomainMessage(check);
 
-    // Two lines per row and four more, each number with its blank.
-    out.Reserve(static_cast<std::size_t>(2 * R * (C + 1) * 4 + 64), 2 * R + 4);
     AppendInitialData(state, R, C, out);
     ResetPlan(state, R, C);
     BuildNorthWestPlan(state, R, C);

@@ -14,6 +14,7 @@
 #include "north_west.h"
 #include "problem_state.h"
 #include "report_lines.h"
+#include "report_text.h"
 #include "require.h"
 #include "solve.h"
 #include "walk_domain.h"
@@ -161,24 +162,28 @@ void RequireCompletePlan(
 
     // Header, R data rows, demands, blank, R plan rows, result.
     KELMORA_REQUIRE(out.Count() == 2 * R + 4);
+    const std::vector<std::string> lines = kelmora::testing::SplitLines(out.Text());
+    KELMORA_REQUIRE(std::ssize(lines) == out.Count());
+    const auto line
+        = [&lines](int k) -> const std::string& { return lines[static_cast<std::size_t>(k)]; };
     for (int i = 1; i <= R; ++i) {
         std::string row;
         for (int j = 1; j <= C; ++j)
             row += Number(in.state.Cost(i, j)) + " ";
-        KELMORA_REQUIRE(out[i] == row + Number(in.state.Supply(i)));
+        KELMORA_REQUIRE(line(i) == row + Number(in.state.Supply(i)));
     }
     std::string demands;
     for (int j = 1; j <= C; ++j)
         demands += Number(in.state.Demand(j)) + " ";
-    KELMORA_REQUIRE(out[R + 1] == demands);
-    KELMORA_REQUIRE(out[R + 2].empty());
+    KELMORA_REQUIRE(line(R + 1) == demands);
+    KELMORA_REQUIRE(line(R + 2).empty());
     for (int i = 1; i <= R; ++i) {
         std::string row;
         for (int j = 1; j <= C; ++j)
             row += Number(Amount(after.Plan(i, j))) + " ";
-        KELMORA_REQUIRE(out[R + 2 + i] == row);
+        KELMORA_REQUIRE(line(R + 2 + i) == row);
     }
-    KELMORA_REQUIRE(out[2 * R + 3] == "Результат: " + Number(price));
+    KELMORA_REQUIRE(line(2 * R + 3) == "Результат: " + Number(price));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "error_text.h"
+
 namespace {
 
 void ShowErrorBox(QWidget* parent, const QString& text)
@@ -18,16 +20,10 @@ ErrorPresenter& Presenter()
 
 }  // namespace
 
-QString WithFullStop(const QString& message)
+void ShowException(QWidget* parent, std::string_view message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
-void ShowException(QWidget* parent, const QString& message)
-{
-    Presenter()(parent, WithFullStop(message));
+    const std::string text = kelmora::ErrorBoxText(message);
+    Presenter()(parent, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)

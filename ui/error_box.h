@@ -3,17 +3,14 @@
 // its message in an error box and goes on.
 
 #include <functional>
+#include <string_view>
 
 #include <QString>
 
 class QWidget;
 
-// The message as the error box shows it: a full stop is added when the last
-// character sorts after '.', as every letter and digit does.
-QString WithFullStop(const QString& message);
-
 // Shows the message, full stop added, through the current presenter.
-void ShowException(QWidget* parent, const QString& message);
+void ShowException(QWidget* parent, std::string_view message);
 
 // How the finished text reaches the user. The default is a critical
 // QMessageBox titled with the application's name; tests put a recorder here

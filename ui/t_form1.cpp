@@ -3,23 +3,23 @@
 #include "cell_name.h"
 #include "computation_run.h"
 #include "error_box.h"
+#include "form_layout.h"
 #include "grid_layout.h"
 #include "input_grid.h"
-#include "number_text.h"
-#include "solve.h"
+#include "press.h"
 #include "ui_main_window.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const QPoint OuterPosition(192, 107);
-const QSize OuterSize(522, 332);
+const QPoint OuterPosition(kelmora::FormBounds.left, kelmora::FormBounds.top);
+const QSize OuterSize(kelmora::FormBounds.width, kelmora::FormBounds.height);
 
 QFont WindowFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    QFont font(QString::fromUtf8(kelmora::FontName.data(), kelmora::FontName.size()));
+    font.setPixelSize(kelmora::FontPixels);
     return font;
 }
 
@@ -86,19 +86,9 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    const int R = RowCount();
-    const int C = ColCount();
-    try {
-        ReadGrid(*ui->ClientArea, state_, R, C);
-    } catch (const kelmora::ConvertError& error) {
-        ShowException(this, QString::fromUtf8(error.what()));
-        return;
-    }
-    kelmora::ReportLines report;
-    if (const std::string refusal = kelmora::SolveAndReport(state_, R, C, report);
-        !refusal.empty()) {
-        ShowException(this, QString::fromStdString(refusal));
-        return;
-    }
-    AppendToMemo(*ui->Memo1, report);
+    const kelmora::PressResult press
+        = kelmora::PressInput(state_, RowCount(), ColCount(), GatherCells(*ui->ClientArea));
+    if (!press.error.empty())
+        return ShowException(this, press.error);
+    AppendToMemo(*ui->Memo1, press.report);
 }

@@ -4,15 +4,15 @@
 #include <QMouseEvent>
 #include <QValidator>
 
+#include "cell_rule.h"
+#include "grid_layout.h"
+
 namespace {
 
-constexpr int CellWidth = 25;
-constexpr int CellBorder = 8;
-
-// The mask's digit test takes any Unicode digit; the cell takes 0-9 only.
-// Other digits are dropped, as the mask drops letters, and the blanks
-// after the kept characters keep the mask's length.
-class AsciiDigitsValidator : public QValidator {
+// The mask's digit test takes any Unicode digit; the cell keeps what the cell
+// rule keeps. Other characters are dropped, as the mask drops letters, and
+// blanks after the kept characters keep the mask's length.
+class CellValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
@@ -21,7 +21,7 @@ public:
         int keptBeforePos = 0;
         for (qsizetype k = 0; k < input.size(); ++k) {
             const QChar ch = input[k];
-            if (ch != u' ' && (ch < u'0' || ch > u'9'))
+            if (ch != u' ' && !kelmora::CellKeeps(ch.unicode()))
                 continue;
             kept += ch;
             if (k < pos)
@@ -35,14 +35,17 @@ public:
     }
 };
 
+// Every place an optional digit, an empty place shown as a blank.
+QString CellMask() { return QString(kelmora::CellDigits, u'0') + QStringLiteral("; "); }
+
 }  // namespace
 
 TMaskEdit::TMaskEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("000; "));
-    setValidator(new AsciiDigitsValidator(this));
-    setFixedSize(CellWidth, fontMetrics().height() + CellBorder);
+    setInputMask(CellMask());
+    setValidator(new CellValidator(this));
+    setFixedSize(kelmora::CellWidth, kelmora::CellHeight(fontMetrics().height()));
     // QLineEdit keeps two pixels of its own on each side inside the frame;
     // in a 25-pixel cell that scrolls the third digit out of sight, so they
     // are given back to the text.
@@ -51,12 +54,8 @@ TMaskEdit::TMaskEdit(QWidget* parent)
 
 QString TMaskEdit::Text() const
 {
-    QString shown = displayText();
-    qsizetype end = shown.size();
-    while (end > 0 && shown[end - 1] == u' ')
-        --end;
-    shown.truncate(end);
-    return shown;
+    const std::string shown = displayText().toStdString();
+    return QString::fromStdString(std::string(kelmora::CellValueText(shown)));
 }
 
 void TMaskEdit::focusInEvent(QFocusEvent* event)

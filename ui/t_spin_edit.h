@@ -1,7 +1,8 @@
 #pragma once
-// The counters for rows and columns: any digits may be typed or pasted,
-// the text is clamped into the range when focus leaves, and Value() always
-// reads the current text, so a handler never sees a stale or unclamped value.
+// The counters for rows and columns on the counter rule: a sign and digits
+// may be typed or pasted, the text is clamped into the range when focus
+// leaves, and Value() always reads the current text, so a handler never sees
+// a stale or unclamped value.
 
 #include <QSpinBox>
 
@@ -10,8 +11,8 @@ class TSpinEdit : public QSpinBox {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
-    // The text as a decimal number clamped into minimum()..maximum();
-    // minimum() when the text is not a number.
+    // The text as a decimal number clamped into 2..10; 2 when the text is
+    // not a number.
     int Value() const;
 
 protected:

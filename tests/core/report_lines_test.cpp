@@ -4,13 +4,17 @@
 
 #include "north_west.h"
 #include "report_lines.h"
+#include "report_text.h"
 #include "solve.h"
 #include "state_builder.h"
 
 namespace kelmora {
 namespace {
 
-std::vector<std::string> Lines(const ReportLines& report) { return {report.begin(), report.end()}; }
+std::vector<std::string> Lines(const ReportLines& report)
+{
+    return testing::SplitLines(report.Text());
+}
 
 // All data here lie in the walk's domain, so the report is complete.
 ReportLines FullReport(ProblemState& state, int R, int C)
@@ -36,7 +40,7 @@ TEST(ReportLinesTest, TwoByTwoExampleByteForByte)
 TEST(ReportLinesTest, InitialDataEchoesEnteredValuesNotRemainders)
 {
     ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {5, 5}, {5, 20}});
-    const ReportLines report = FullReport(state, 2, 2);
+    const std::vector<std::string> report = Lines(FullReport(state, 2, 2));
     EXPECT_EQ(report[1], "1 2 5");
     EXPECT_EQ(report[3], "5 20 ");
     EXPECT_EQ(state.Demand(2), 15);  // the remainder stays in the state only
@@ -45,7 +49,7 @@ TEST(ReportLinesTest, InitialDataEchoesEnteredValuesNotRemainders)
 TEST(ReportLinesTest, UnassignedAndBasicZeroPrintAlike)
 {
     ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {10, 10}, {10, 10}});
-    const ReportLines report = FullReport(state, 2, 2);
+    const std::vector<std::string> report = Lines(FullReport(state, 2, 2));
     ASSERT_EQ(state.Plan(1, 2), Unassigned);
     ASSERT_EQ(state.Plan(2, 1), 0);
     EXPECT_EQ(report[5], "10 0 ");
@@ -62,7 +66,9 @@ TEST(ReportLinesTest, EveryGridSizeGivesTwoRPlusFourLines)
             state.Demand(C) = R;
             const ReportLines report = FullReport(state, R, C);
             ASSERT_EQ(report.Count(), 2 * R + 4) << R << " by " << C;
-            EXPECT_EQ(report[R + 2], "") << R << " by " << C;
+            const std::vector<std::string> lines = Lines(report);
+            ASSERT_EQ(std::ssize(lines), report.Count()) << R << " by " << C;
+            EXPECT_EQ(lines[static_cast<std::size_t>(R + 2)], "") << R << " by " << C;
         }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report_text.h"
 #include "solve.h"
 #include "state_builder.h"
 
@@ -14,14 +15,14 @@ TEST(SolveTest, InsideAppendsOneCompleteReport)
     ReportLines report;
     EXPECT_EQ(SolveAndReport(state, 2, 2, report), "");
     ASSERT_EQ(report.Count(), 8);
-    EXPECT_EQ(report[7], "Результат: 115");
+    const std::string first = report.Text();
+    EXPECT_TRUE(first.ends_with("\nРезультат: 115")) << first;
 
     // Same entered data again: an identical second report.
     testing::Fill(state, {{{1, 2}, {3, 4}}, {30, 20}, {25, 25}});
     EXPECT_EQ(SolveAndReport(state, 2, 2, report), "");
     ASSERT_EQ(report.Count(), 16);
-    for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(report[k], report[k + 8]);
+    EXPECT_EQ(report.Text(), first + "\n" + first);
 }
 
 TEST(SolveTest, OutsideAppendsNothingAndLeavesStateAlone)

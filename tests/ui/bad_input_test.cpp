@@ -110,9 +110,9 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("outcome");
 
-        // A counter keeps ASCII digits only, nine at most, and clamps the
-        // number into 2..10 once focus leaves; while it has focus it reads
-        // the clamped number already.
+        // A counter keeps a leading sign and ASCII digits, nine at most, and
+        // clamps the number into 2..10 once focus leaves; while it has focus
+        // it reads the clamped number already.
         for (const bool pasted : {false, true}) {
             const char* how = pasted ? "pasted" : "typed";
             auto row = [&](const char* name, const QString& input, const QStringList& outcome) {
@@ -120,7 +120,9 @@ private slots:
                     << "SpinEdit1" << pasted << input << outcome;
             };
             row("12a", "12a", CounterOutcome("12", 10, "10", 10));
-            row("-5", "-5", CounterOutcome("5", 5, "5", 5));
+            row("-5", "-5", CounterOutcome("-5", 2, "2", 2));
+            row("+5", "+5", CounterOutcome("+5", 5, "5", 5));
+            row("5-", "5-", CounterOutcome("5", 5, "5", 5));
             row("1 2", "1 2", CounterOutcome("12", 10, "10", 10));
             row("9999", "9999", CounterOutcome("9999", 10, "10", 10));
             row("arabic three", ArabicThree, CounterOutcome("", 2, "2", 2));

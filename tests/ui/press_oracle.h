@@ -10,6 +10,7 @@
 #include "form_driver.h"
 #include "grid_layout.h"
 #include "number_text.h"
+#include "report_text.h"
 #include "solve.h"
 
 namespace oracle {
@@ -37,8 +38,8 @@ inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
     if (const std::string refusal = kelmora::SolveAndReport(state, R, C, lines); !refusal.empty())
         return {{}, QString::fromStdString(refusal)};
     PressOutcome outcome;
-    for (const auto& line : lines)
-        outcome.report << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    for (const std::string& line : kelmora::testing::SplitLines(lines.Text()))
+        outcome.report << QString::fromStdString(line);
     return outcome;
 }
 

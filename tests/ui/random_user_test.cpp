@@ -342,11 +342,14 @@ private:
     {
         for (const char* name : {"SpinEdit1", "SpinEdit2"}) {
             const TSpinEdit* counter = driver::Counter(form_, name);
+            // A leading sign at most, then nine ASCII digits at most.
             const QString text = counter->text();
-            bool digitsOnly = text.size() <= 9;
-            for (const QChar ch : text)
-                digitsOnly = digitsOnly && ch >= u'0' && ch <= u'9';
-            USER_CHECK(digitsOnly, QString("%1 holds '%2'").arg(name, text));
+            const bool signed_ = text.startsWith(u'-') || text.startsWith(u'+');
+            const QStringView digits = QStringView(text).sliced(signed_ ? 1 : 0);
+            bool kept = digits.size() <= 9;
+            for (const QChar ch : digits)
+                kept = kept && ch >= u'0' && ch <= u'9';
+            USER_CHECK(kept, QString("%1 holds '%2'").arg(name, text));
             USER_CHECK(counter->Value() >= 2 && counter->Value() <= 10,
                 QString("%1 reads %2").arg(name).arg(counter->Value()));
         }

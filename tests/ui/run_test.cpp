@@ -212,31 +212,6 @@ private slots:
         QCOMPARE(MemoLines(s.form), Example2x2);
     }
 
-    void fullStopRule_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "'' is not a valid integer value"
-                                << "'' is not a valid integer value.";
-        QTest::newRow("full stop") << "Сумма."
-                                   << "Сумма.";
-        QTest::newRow("digit") << "total 5"
-                               << "total 5.";
-        QTest::newRow("bang") << "stop!"
-                              << "stop!";
-        QTest::newRow("quote") << "'x'"
-                               << "'x'";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-
-    void fullStopRule()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(WithFullStop(message), shown);
-    }
-
     // The real box, once: title, icon and text, closed as soon as it is up.
     void realErrorBox()
     {

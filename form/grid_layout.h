@@ -8,8 +8,16 @@
 
 namespace kelmora {
 
+// Neighbouring cells touch: columns stand one cell width apart and rows one
+// cell height (at 96 pixels per inch) apart.
 inline constexpr int CellWidth = 25;
 inline constexpr int RowPitch = 21;
+// A cell is as high as the font's line plus its border.
+inline constexpr int CellBorder = 8;
+// The supply column and the demand row stand this far off the cost block.
+inline constexpr int BlockGap = 10;
+
+inline constexpr int CellHeight(int lineHeight) { return lineHeight + CellBorder; }
 
 struct Point {
     int x = 0;
@@ -24,7 +32,7 @@ std::vector<CellId> GridCells(int R, int C);
 
 Point CellPosition(const CellId& cell, int R, int C);
 
-// Right-aligned with the last cost column, 10 pixels below the demand row.
+// Right-aligned with the last cost column, BlockGap below the demand row.
 Point InputButtonPosition(int buttonWidth, int R, int C);
 
 // 15 pixels right of the supply column, level with the first row.

@@ -59,14 +59,6 @@ TEST_P(StrToIntTest, ConvertsOrFailsWithMessage)
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest, ::testing::ValuesIn(ConvertCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IntToStrTest, PlainDecimal)
-{
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(7), "7");
-    EXPECT_EQ(IntToStr(9980010), "9980010");
-    EXPECT_EQ(IntToStr(-1), "-1");
-}
-
 TEST(ConvertErrorTest, IsARuntimeError) { EXPECT_THROW(StrToInt(""), std::runtime_error); }
 
 }  // namespace

@@ -17,10 +17,4 @@ std::int32_t* CellSlot(ProblemState& state, const CellId& cell, int R, int C)
     return nullptr;
 }
 
-const std::int32_t* CellSlot(const ProblemState& state, const CellId& cell, int R, int C)
-{
-    // Only finds the slot; nothing is written through it.
-    return CellSlot(const_cast<ProblemState&>(state), cell, R, C);
-}
-
 }  // namespace kelmora

@@ -11,6 +11,5 @@ namespace kelmora {
 // Cost(row, col), Supply(row) or Demand(col) for the cell; nullptr for a
 // cell that lies outside the R by C grid.
 std::int32_t* CellSlot(ProblemState& state, const CellId& cell, int R, int C);
-const std::int32_t* CellSlot(const ProblemState& state, const CellId& cell, int R, int C);
 
 }  // namespace kelmora

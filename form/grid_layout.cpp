@@ -1,6 +1,15 @@
 #include "grid_layout.h"
 
 namespace kelmora {
+namespace {
+
+// The cost block spans columns 1..C and rows 1..R, one cell from the client
+// area's corner: its right edge is at CellWidth * (C + 1), its bottom edge at
+// RowPitch * (R + 1).
+int BlockRight(int C) { return CellWidth * (C + 1); }
+int BlockBottom(int R) { return RowPitch * (R + 1); }
+
+}  // namespace
 
 std::vector<CellId> GridCells(int R, int C)
 {
@@ -22,18 +31,19 @@ Point CellPosition(const CellId& cell, int R, int C)
     case CellKind::Cost:
         return {CellWidth * cell.col, RowPitch * cell.row};
     case CellKind::Supply:
-        return {CellWidth * C + 35, RowPitch * cell.row};
+        return {BlockRight(C) + BlockGap, RowPitch * cell.row};
     case CellKind::Demand:
-        return {CellWidth * cell.col, RowPitch * R + 31};
+        return {CellWidth * cell.col, BlockBottom(R) + BlockGap};
     }
     return {};
 }
 
 Point InputButtonPosition(int buttonWidth, int R, int C)
 {
-    return {CellWidth * C + CellWidth - buttonWidth, RowPitch * R + 62};
+    // The demand row's cells are RowPitch high.
+    return {BlockRight(C) - buttonWidth, BlockBottom(R) + BlockGap + RowPitch + BlockGap};
 }
 
-Point ReportPosition(int C) { return {CellWidth * C + 75, RowPitch}; }
+Point ReportPosition(int C) { return {BlockRight(C) + BlockGap + CellWidth + 15, RowPitch}; }
 
 }  // namespace kelmora

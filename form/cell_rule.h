@@ -1,0 +1,25 @@
+#pragma once
+// The input cells: what a cell keeps of a typed or pasted text, and the text
+// its number is read from.
+
+#include <string_view>
+
+#include "kept_text.h"
+
+namespace kelmora {
+
+// A cell holds at most this many digits, so its values run from 0 to 999.
+inline constexpr int CellDigits = 3;
+
+// ASCII digits only: other scripts' digits, signs, letters and blanks are
+// dropped, as a digit mask drops them.
+constexpr bool CellKeeps(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+
+// The characters CellKeeps, the first CellDigits of them.
+KeptText KeepCellText(std::u32string_view typed, int cursor);
+
+// The text a cell's number is read from: the shown text less its trailing
+// blanks (a digit mask shows its empty places as blanks).
+std::string_view CellValueText(std::string_view shown);
+
+}  // namespace kelmora

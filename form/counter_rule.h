@@ -1,0 +1,27 @@
+#pragma once
+// The two counters for rows and columns: what their text keeps of a typed or
+// pasted text, and the value it reads as.
+
+#include <string>
+#include <string_view>
+
+#include "kept_text.h"
+
+namespace kelmora {
+
+inline constexpr int CounterMin = 2;
+inline constexpr int CounterMax = 10;
+// Enough digits for any count a user means, few enough to stay in 32 bits.
+inline constexpr int CounterDigits = 9;
+
+// A leading sign and up to CounterDigits decimal digits; the rest is dropped.
+KeptText KeepCounterText(std::u32string_view typed, int cursor);
+
+// The text as a decimal number (leading blanks skipped, a sign allowed)
+// clamped into CounterMin..CounterMax; CounterMin when it is not a number.
+int CounterValue(std::string_view text);
+
+// The text a counter shows once focus has left it: its value.
+std::string CounterText(std::string_view text);
+
+}  // namespace kelmora

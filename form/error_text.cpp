@@ -1,0 +1,13 @@
+#include "error_text.h"
+
+namespace kelmora {
+
+std::string ErrorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+}  // namespace kelmora

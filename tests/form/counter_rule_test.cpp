@@ -1,0 +1,76 @@
+// The counters' rule: what their text keeps and the value it reads as.
+
+#include <gtest/gtest.h>
+
+#include "counter_rule.h"
+#include "kept_text_print.h"
+
+namespace kelmora {
+
+namespace {
+
+struct ValueCase {
+    const char* text;
+    int value;
+};
+
+TEST(CounterRuleTest, TextReadsAsClampedValue)
+{
+    const ValueCase cases[] = {
+        {"2", 2},
+        {"7", 7},
+        {"10", 10},
+        {"25", 10},  // clamped down
+        {"1", 2},  // clamped up
+        {"0", 2},
+        {"", 2},  // not a number reads the least value
+        {"   ", 2},
+        {"x", 2},
+        {"-", 2},
+        {"-3", 2},  // a signed number is a number, below the range
+        {"+5", 5},
+        {"-10", 2},
+        {" 4", 4},  // leading blanks skipped
+        {"4 ", 2},  // anything after the digits is not a number
+        {"1 0", 2},
+        {"999999999", 10},
+        {"2147483647", 10},
+        {"2147483648", 2},  // beyond 32 bits is not a number
+        {"-2147483648", 2},
+        {"-2147483649", 2},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_EQ(CounterValue(c.text), c.value) << "'" << c.text << "'";
+        EXPECT_EQ(CounterText(c.text), std::to_string(c.value)) << "'" << c.text << "'";
+    }
+}
+
+struct KeepCase {
+    std::u32string typed;
+    int cursor;
+    KeptText kept;
+};
+
+TEST(CounterRuleTest, KeepsASignAndUpToNineDigits)
+{
+    const KeepCase cases[] = {
+        {U"12", 2, {"12", 2}},
+        {U"-3", 2, {"-3", 2}},
+        {U"+5", 1, {"+5", 1}},
+        {U"1-2", 3, {"12", 2}},  // a sign after a digit is dropped
+        {U"--3", 3, {"-3", 2}},  // only one sign
+        {U"a1b2", 4, {"12", 2}},
+        {U"a1b2", 2, {"12", 1}},
+        {U" 7", 2, {"7", 1}},
+        {U"\u0663\u0664", 2, {"", 0}},  // other scripts' digits
+        {U"１２", 2, {"", 0}},  // full-width digits
+        {U"1234567890", 10, {"123456789", 9}},
+        {U"-1234567890", 11, {"-123456789", 10}},
+        {U"", 0, {"", 0}},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(KeepCounterText(cases[k].typed, cases[k].cursor), cases[k].kept) << "case " << k;
+}
+
+}  // namespace
+}  // namespace kelmora
