@@ -1,8 +1,17 @@
 # Warnings are set per target so that third-party code keeps its own.
+option(KELMORA_WERROR "Treat compiler warnings as errors" OFF)
+
 function(kelmora_set_warnings target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /utf-8)
+    if(KELMORA_WERROR)
+      target_compile_options(${target} PRIVATE /WX)
+    endif()
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE
+      -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+    if(KELMORA_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
   endif()
 endfunction()

@@ -26,7 +26,8 @@ presets=(dev)
 [ "$quick" -eq 0 ] && presets+=(asan)
 for preset in "${presets[@]}"; do
     echo "=== $preset: build"
-    cmake --preset "$preset" >/dev/null
+    # Warnings are errors here so that none reaches main.
+    cmake --preset "$preset" -DKELMORA_WERROR=ON >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     echo "=== $preset: test"
     ctest --preset "$preset" -j "$jobs"

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "case_name.h"
 #include "north_west.h"
 #include "state_builder.h"
 #include "walk_domain.h"
@@ -129,8 +130,7 @@ TEST_P(WalkTest, BuildsPlanInsideBlockAndPricesIt)
     EXPECT_EQ(CheckWalkDomain(Make(c.problem), R, C).fit, DomainFit::Inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WalkTest, ::testing::ValuesIn(WalkCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, WalkTest, ::testing::ValuesIn(WalkCases), testing::CaseName());
 
 TEST(WalkTest, SecondRunOnSameStateDependsOnlyOnItsOwnData)
 {
@@ -216,8 +216,8 @@ TEST_P(OutsideTest, CheckNamesCaseAndWalkStaysInside)
     EXPECT_LT(end.placed, R + C);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, OutsideTest, ::testing::ValuesIn(OutsideCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, OutsideTest, ::testing::ValuesIn(OutsideCases), testing::CaseName());
 
 TEST(DomainTest, InsideHasNoMessage)
 {

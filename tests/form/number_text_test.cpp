@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "case_name.h"
 #include "number_text.h"
 
 namespace kelmora {
@@ -56,8 +57,8 @@ TEST_P(StrToIntTest, ConvertsOrFailsWithMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest, ::testing::ValuesIn(ConvertCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntTest, ::testing::ValuesIn(ConvertCases), testing::CaseName());
 
 TEST(ConvertErrorTest, IsARuntimeError) { EXPECT_THROW(StrToInt(""), std::runtime_error); }
 
