@@ -26,7 +26,7 @@ if [ -n "${KELMORA_BENCH_BUILD:-}" ]; then
     cmake --build "$KELMORA_BENCH_BUILD" -j "$(nproc)" --target "${targets[@]}" >/dev/null
     dir=$KELMORA_BENCH_BUILD/bench
 else
-    cmake --preset release >/dev/null
+    cmake --preset release -DKELMORA_BUILD_BENCH=ON >/dev/null
     cmake --build --preset release -j "$(nproc)" --target "${targets[@]}" >/dev/null
     dir=build/release/bench
 fi

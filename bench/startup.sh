@@ -26,7 +26,7 @@ dir=${KELMORA_BENCH_DIR:-build/release/bench}
 for program in startup_bench startup_baseline; do
     if [ ! -x "$dir/$program" ]; then
         echo "$dir/$program is missing; build it first:" >&2
-        echo "  cmake --preset release && cmake --build --preset release -j" >&2
+        echo "  cmake --preset release -DKELMORA_BUILD_BENCH=ON && cmake --build --preset release" >&2
         exit 1
     fi
 done
