@@ -1,7 +1,7 @@
 # Installs the Debian packages Kelmora needs to build and test when any is
 # missing: apt-get as root, through sudo otherwise. Sourced by the scripts.
 
-kelmora_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils dpkg-dev clang-format-14)
+kelmora_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils dpkg-dev clang-format-14 libclang-rt-14-dev)
 
 kelmora_ensure_packages() {
     local missing=()

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds Kelmora and runs every test: the normal build, the same tests under
-# AddressSanitizer and UBSan, then each fuzz target for a bounded time.
+# AddressSanitizer and UBSan (each replaying the fuzz corpora), then the
+# fuzz targets with libFuzzer, at least a million executions each.
 #   --quick            the normal build's tests only
-#   --fuzz-seconds N   time per fuzz target (default 60)
+#   --fuzz-seconds N   how long the fuzz stage runs (default 150)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 kelmora_ensure_packages
 
 quick=0
-fuzz_seconds=60
+fuzz_seconds=150
 while [ $# -gt 0 ]; do
     case "$1" in
     --quick) quick=1 ;;
@@ -34,6 +35,5 @@ for preset in "${presets[@]}"; do
 done
 
 if [ "$quick" -eq 0 ]; then
-    echo "=== fuzz: ${fuzz_seconds} s per target"
     bash fuzz/run.sh "$fuzz_seconds"
 fi
