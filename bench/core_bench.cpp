@@ -10,16 +10,16 @@
 
 namespace {
 
-using kelmora::bench::BenchProblem;
+using kelmora::testing::Problem;
 
-void CorePress(benchmark::State& state, const BenchProblem& problem)
+void CorePress(benchmark::State& state, const Problem& problem)
 {
     // Refuse to time a press that would stop at the domain check.
     {
         kelmora::ProblemState probe{};
         kelmora::ReportLines lines;
-        kelmora::bench::FillState(problem, probe);
-        if (!kelmora::SolveAndReport(probe, problem.R, problem.C, lines).empty()) {
+        kelmora::testing::Fill(probe, problem);
+        if (!kelmora::SolveAndReport(probe, problem.R(), problem.C(), lines).empty()) {
             state.SkipWithError("the problem is outside the walk's domain");
             return;
         }
@@ -29,9 +29,9 @@ void CorePress(benchmark::State& state, const BenchProblem& problem)
     // One state kept across presses, as the window keeps it.
     kelmora::ProblemState cells{};
     for (auto _ : state) {
-        kelmora::bench::FillState(problem, cells);
+        kelmora::testing::Fill(cells, problem);
         kelmora::ReportLines lines;
-        std::string refusal = kelmora::SolveAndReport(cells, problem.R, problem.C, lines);
+        std::string refusal = kelmora::SolveAndReport(cells, problem.R(), problem.C(), lines);
         benchmark::DoNotOptimize(refusal);
         benchmark::DoNotOptimize(lines);
         benchmark::ClobberMemory();

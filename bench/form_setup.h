@@ -2,22 +2,15 @@
 // Puts the main window in the state a benchmark starts from, through its
 // widgets as a user would leave them.
 
-#include <QString>
+#include "state_builder.h"
 
-#include "bench_data.h"
-
-class QPlainTextEdit;
-class QWidget;
 class TForm1;
 
 // Sets the counters for R rows and C columns (before "Создать").
 void SetCounters(const TForm1& form, int R, int C);
 
 // Types the problem's numbers into the grid's cells (after "Создать").
-void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem);
-
-QPlainTextEdit& Memo(const TForm1& form);
-QWidget& ClientArea(const TForm1& form);
+void FillCells(const TForm1& form, const kelmora::testing::Problem& problem);
 
 // An error box during a benchmark means it measures the wrong path: the
 // program stops with the box's message instead of waiting on a modal box.

@@ -16,6 +16,7 @@
 #include "report_lines.h"
 #include "report_text.h"
 #include "require.h"
+#include "sentinel_state.h"
 #include "solve.h"
 #include "walk_domain.h"
 
@@ -24,25 +25,6 @@ namespace {
 using kelmora::MaxSize;
 using kelmora::ProblemState;
 using kelmora::ReportLines;
-
-// Unlike any entered value, plan amount or Unassigned.
-constexpr std::int32_t Sentinel = -7777;
-
-ProblemState SentinelState()
-{
-    ProblemState state;
-    for (int j = 1; j <= MaxSize; ++j)
-        for (int i = 1; i <= MaxSize; ++i) {
-            state.Cost(i, j) = Sentinel;
-            state.Plan(i, j) = Sentinel;
-        }
-    for (int k = 1; k <= MaxSize; ++k) {
-        state.Supply(k) = Sentinel;
-        state.Demand(k) = Sentinel;
-    }
-    state.TotalCost = Sentinel;
-    return state;
-}
 
 struct Input {
     int R = 2;
@@ -53,7 +35,7 @@ struct Input {
 Input MakeInput(FuzzedDataProvider& bytes)
 {
     Input in{bytes.ConsumeIntegralInRange(2, MaxSize), bytes.ConsumeIntegralInRange(2, MaxSize),
-        SentinelState()};
+        kelmora::testing::SentinelState()};
     // Random demands rarely fit the supplies; half of the inputs let the last
     // demand make up the difference so the walk itself is exercised often.
     const bool balance = bytes.ConsumeBool();
@@ -76,21 +58,13 @@ Input MakeInput(FuzzedDataProvider& bytes)
     return in;
 }
 
-bool InBlock(int i, int j, int R, int C) { return i <= R && j <= C; }
-
 // Every slot the press must not touch still holds what it held before.
 void RequireOutsideUntouched(const ProblemState& after, const Input& in)
 {
-    for (int j = 1; j <= MaxSize; ++j)
-        for (int i = 1; i <= MaxSize; ++i) {
+    KELMORA_REQUIRE(kelmora::testing::ChangedOutside(after, in.R, in.C).empty());
+    for (int j = 1; j <= in.C; ++j)
+        for (int i = 1; i <= in.R; ++i)
             KELMORA_REQUIRE(after.Cost(i, j) == in.state.Cost(i, j));
-            if (!InBlock(i, j, in.R, in.C))
-                KELMORA_REQUIRE(after.Plan(i, j) == Sentinel);
-        }
-    for (int k = in.R + 1; k <= MaxSize; ++k)
-        KELMORA_REQUIRE(after.Supply(k) == Sentinel);
-    for (int k = in.C + 1; k <= MaxSize; ++k)
-        KELMORA_REQUIRE(after.Demand(k) == Sentinel);
 }
 
 // Block cells the walk wrote, that is, left other than Unassigned after the

@@ -4,11 +4,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 
-#include "t_form1.h"
-#include "t_mask_edit.h"
+#include "example_2x2.h"
+#include "window_parts.h"
 
 namespace {
 
@@ -18,13 +17,6 @@ bool Save(QWidget& window, const QString& path)
     if (!saved)
         qWarning("could not write %s", qPrintable(path));
     return saved;
-}
-
-void Type(const TForm1& form, const char* cell, const char* text)
-{
-    auto* edit = form.findChild<TMaskEdit*>(cell);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClicks(edit, text);
 }
 
 }  // namespace
@@ -39,21 +31,15 @@ int main(int argc, char* argv[])
         return 1;
     bool ok = Save(form, out.filePath("screen-setup.png"));
 
-    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    const char* const example[][2] = {
-        {"Matrix11", "1"},
-        {"Matrix12", "2"},
-        {"Matrix21", "3"},
-        {"Matrix22", "4"},
-        {"Matrix01", "30"},
-        {"Matrix02", "20"},
-        {"Matrix10", "25"},
-        {"Matrix20", "25"},
-    };
-    for (const auto& [cell, value] : example)
-        Type(form, cell, value);
-    QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
-    form.findChild<QPushButton*>("Button2")->setFocus();
+    QTest::mouseClick(parts::Button(form, "Button1"), Qt::LeftButton);
+    for (const auto& [name, text] : kelmora::testing::ExampleCells) {
+        TMaskEdit* cell = parts::Cell(form, name);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QTest::keyClicks(cell, text);
+    }
+    QPushButton* input = parts::Button(form, "Button2");
+    QTest::mouseClick(input, Qt::LeftButton);
+    input->setFocus();
     ok = Save(form, out.filePath("screen-grid.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -6,51 +6,22 @@
 
 #include "case_name.h"
 #include "north_west.h"
+#include "sentinel_state.h"
 #include "state_builder.h"
 #include "walk_domain.h"
 
 namespace kelmora {
 namespace {
 
+using testing::ChangedOutside;
 using testing::Fill;
 using testing::Make;
 using testing::PlanRows;
 using testing::Problem;
+using testing::SentinelState;
 using testing::Values;
 
-constexpr std::int32_t Sentinel = 424242;
 constexpr std::int32_t U = Unassigned;
-
-// A state whose every slot holds the sentinel, so that anything the walk
-// touches outside the problem's block shows.
-ProblemState SentinelState()
-{
-    ProblemState state{};
-    for (int i = 1; i <= MaxSize; ++i) {
-        state.Supply(i) = Sentinel;
-        state.Demand(i) = Sentinel;
-        for (int j = 1; j <= MaxSize; ++j) {
-            state.Cost(i, j) = Sentinel;
-            state.Plan(i, j) = Sentinel;
-        }
-    }
-    return state;
-}
-
-// Every slot outside the R by C block still holds the sentinel.
-::testing::AssertionResult OutsideUntouched(const ProblemState& s, int R, int C)
-{
-    for (int i = 1; i <= MaxSize; ++i) {
-        if (i > R && s.Supply(i) != Sentinel)
-            return ::testing::AssertionFailure() << "Supply(" << i << ") changed";
-        if (i > C && s.Demand(i) != Sentinel)
-            return ::testing::AssertionFailure() << "Demand(" << i << ") changed";
-        for (int j = 1; j <= MaxSize; ++j)
-            if ((i > R || j > C) && (s.Plan(i, j) != Sentinel || s.Cost(i, j) != Sentinel))
-                return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") changed";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 WalkEnd RunWalk(ProblemState& state, int R, int C)
 {
@@ -126,7 +97,7 @@ TEST_P(WalkTest, BuildsPlanInsideBlockAndPricesIt)
         EXPECT_EQ(state.Supply(i), 0) << "row " << i;
     for (int j = 1; j <= C; ++j)
         EXPECT_EQ(state.Demand(j), c.demandLeft[static_cast<std::size_t>(j - 1)]) << "column " << j;
-    EXPECT_TRUE(OutsideUntouched(state, R, C));
+    EXPECT_EQ(ChangedOutside(state, R, C), "");
     EXPECT_EQ(CheckWalkDomain(Make(c.problem), R, C).fit, DomainFit::Inside);
 }
 
@@ -155,7 +126,7 @@ TEST(WalkTest, ResetMarksWholeBlockUnassignedAndNothingElse)
     ProblemState state = SentinelState();
     ResetPlan(state, 2, 3);
     EXPECT_EQ(PlanRows(state, 2, 3), (std::vector<Values>{{U, U, U}, {U, U, U}}));
-    EXPECT_TRUE(OutsideUntouched(state, 2, 3));
+    EXPECT_EQ(ChangedOutside(state, 2, 3), "");
 }
 
 TEST(WalkTest, FreshStateIsAllZeros)
@@ -211,7 +182,7 @@ TEST_P(OutsideTest, CheckNamesCaseAndWalkStaysInside)
     EXPECT_EQ(DomainMessage(check), c.message);
 
     const WalkEnd end = RunWalk(state, R, C);
-    EXPECT_TRUE(OutsideUntouched(state, R, C));
+    EXPECT_EQ(ChangedOutside(state, R, C), "");
     EXPECT_FALSE(end.row == R + 1 && end.col == C);
     EXPECT_LT(end.placed, R + C);
 }
@@ -264,7 +235,7 @@ TEST(DomainTest, RandomDataCheckAgreesWithWalk)
         if (walkEndedNormally) {
             ASSERT_EQ(end.placed, R + C - 1) << "run " << run;
         }
-        ASSERT_TRUE(OutsideUntouched(state, R, C)) << "run " << run;
+        ASSERT_EQ(ChangedOutside(state, R, C), "") << "run " << run;
         inside += checkSaysInside;
     }
     // Both sides of the domain were exercised.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "example_2x2.h"
 #include "north_west.h"
 #include "report_lines.h"
 #include "report_text.h"
@@ -26,15 +27,8 @@ ReportLines FullReport(ProblemState& state, int R, int C)
 
 TEST(ReportLinesTest, TwoByTwoExampleByteForByte)
 {
-    ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {30, 20}, {25, 25}});
-    const std::vector<std::string> expected = {
-        "\xD0\x9D\xD0\xB0\xD1\x87\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBD\xD1\x8B\xD0\xB5 "
-        "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5",  // "Начальные данные" in UTF-8
-        "1 2 30", "3 4 20", "25 25 ", "", "25 5 ", "0 20 ",
-        "\xD0\xA0\xD0\xB5\xD0\xB7\xD1\x83\xD0\xBB\xD1\x8C\xD1\x82\xD0\xB0\xD1\x82: 115",  // "Результат:
-                                                                                          // 115"
-    };
-    EXPECT_EQ(Lines(FullReport(state, 2, 2)), expected);
+    ProblemState state = testing::Make(testing::ExampleProblem());
+    EXPECT_EQ(FullReport(state, 2, 2).Text(), testing::ExampleReport);
 }
 
 TEST(ReportLinesTest, InitialDataEchoesEnteredValuesNotRemainders)

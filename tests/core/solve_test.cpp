@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "report_text.h"
+#include "example_2x2.h"
 #include "solve.h"
 #include "state_builder.h"
 
@@ -11,15 +11,15 @@ namespace {
 
 TEST(SolveTest, InsideAppendsOneCompleteReport)
 {
-    ProblemState state = testing::Make({{{1, 2}, {3, 4}}, {30, 20}, {25, 25}});
+    ProblemState state = testing::Make(testing::ExampleProblem());
     ReportLines report;
     EXPECT_EQ(SolveAndReport(state, 2, 2, report), "");
     ASSERT_EQ(report.Count(), 8);
     const std::string first = report.Text();
-    EXPECT_TRUE(first.ends_with("\nРезультат: 115")) << first;
+    EXPECT_EQ(first, testing::ExampleReport);
 
     // Same entered data again: an identical second report.
-    testing::Fill(state, {{{1, 2}, {3, 4}}, {30, 20}, {25, 25}});
+    testing::Fill(state, testing::ExampleProblem());
     EXPECT_EQ(SolveAndReport(state, 2, 2, report), "");
     ASSERT_EQ(report.Count(), 16);
     EXPECT_EQ(report.Text(), first + "\n" + first);

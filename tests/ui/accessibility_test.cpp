@@ -68,7 +68,7 @@ private slots:
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()).split(u'\n'), MemoLines(form));
-        QCOMPARE(MemoLines(form).last(), QString("Результат: 115"));
+        QCOMPARE(MemoLines(form), ExampleReportLines());
     }
 };
 

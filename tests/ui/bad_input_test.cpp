@@ -75,17 +75,7 @@ QStringList CellInput(bool pasted, const QString& input)
     TForm1& form = shown.form;
     ErrorRecorder errors;
     CreateGrid(form, 2, 2);
-    const QList<std::pair<const char*, const char*>> others = {
-        {"Matrix12", "2"},
-        {"Matrix21", "3"},
-        {"Matrix22", "4"},
-        {"Matrix01", "30"},
-        {"Matrix02", "20"},
-        {"Matrix10", "25"},
-        {"Matrix20", "25"},
-    };
-    for (const auto& [name, value] : others)
-        TypeCell(form, name, value);
+    TypeExample(form);
     TMaskEdit* cell = Cell(form, "Matrix11");
     Enter(cell, pasted, input);
     QTest::keyClick(cell, Qt::Key_Tab);

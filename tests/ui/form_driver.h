@@ -8,41 +8,12 @@
 #include <QTest>
 
 #include "error_box.h"
-#include "t_form1.h"
-#include "t_mask_edit.h"
-#include "t_spin_edit.h"
+#include "example_2x2.h"
+#include "window_parts.h"
 
 namespace driver {
 
-template <typename W>
-W* Find(const TForm1& form, const QString& name)
-{
-    W* widget = form.findChild<W*>(name);
-    if (!widget)
-        qFatal("no %s named %s", W::staticMetaObject.className(), qPrintable(name));
-    return widget;
-}
-
-inline TSpinEdit* Counter(const TForm1& form, const char* name)
-{
-    return Find<TSpinEdit>(form, name);
-}
-inline QPushButton* Button(const TForm1& form, const char* name)
-{
-    return Find<QPushButton>(form, name);
-}
-inline QPlainTextEdit* Memo(const TForm1& form) { return Find<QPlainTextEdit>(form, "Memo1"); }
-inline TMaskEdit* Cell(const TForm1& form, const QString& name)
-{
-    return Find<TMaskEdit>(form, name);
-}
-inline QWidget* ClientArea(const TForm1& form) { return Find<QWidget>(form, "ClientArea"); }
-
-// The cells in the order the window holds them.
-inline QList<TMaskEdit*> Cells(const TForm1& form)
-{
-    return ClientArea(form)->findChildren<TMaskEdit*>(Qt::FindDirectChildrenOnly);
-}
+using namespace parts;
 
 // The main window, shown and active, as a user finds it.
 struct ShownForm {
@@ -89,21 +60,17 @@ inline void TypeCell(const TForm1& form, const QString& name, const QString& tex
     TypeCell(Cell(form, name), text);
 }
 
-// Types the 2 by 2 example of costs 1 2 / 3 4, supplies 30 20, demands 25 25.
+// Types the 2 by 2 example into its cells.
 inline void TypeExample(const TForm1& form)
 {
-    const QList<std::pair<const char*, const char*>> values = {
-        {"Matrix11", "1"},
-        {"Matrix12", "2"},
-        {"Matrix21", "3"},
-        {"Matrix22", "4"},
-        {"Matrix01", "30"},
-        {"Matrix02", "20"},
-        {"Matrix10", "25"},
-        {"Matrix20", "25"},
-    };
-    for (const auto& [name, value] : values)
-        TypeCell(form, name, value);
+    for (const auto& [name, text] : kelmora::testing::ExampleCells)
+        TypeCell(form, name, text);
+}
+
+// The report one press of the 2 by 2 example appends, line by line.
+inline QStringList ExampleReportLines()
+{
+    return QString::fromUtf8(kelmora::testing::ExampleReport).split(u'\n');
 }
 
 inline QStringList MemoLines(const TForm1& form)

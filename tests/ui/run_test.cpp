@@ -10,16 +10,7 @@ using namespace driver;
 
 namespace {
 
-const QStringList Example2x2 = {
-    "Начальные данные",
-    "1 2 30",
-    "3 4 20",
-    "25 25 ",
-    "",
-    "25 5 ",
-    "0 20 ",
-    "Результат: 115",
-};
+const QStringList Example2x2 = ExampleReportLines();
 
 // Costs, supplies and demands for an R by C grid, keyed by cell name.
 using Entries = QList<std::pair<QString, int>>;
