@@ -34,8 +34,8 @@ bool PaintWatch::WaitForPaint(std::chrono::milliseconds timeout)
 
 bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && accepts_(watched) && paints_++ == 0)
-        firstPaintAt_ = std::chrono::steady_clock::now();
+    if (event->type() == QEvent::Paint && accepts_(watched))
+        ++paints_;
     return false;
 }
 

@@ -23,9 +23,6 @@ public:
     PaintWatch& operator=(const PaintWatch&) = delete;
 
     int Paints() const { return paints_; }
-    // When the first paint since construction or Reset() arrived, before
-    // the widget drew anything.
-    std::chrono::steady_clock::time_point FirstPaintAt() const { return firstPaintAt_; }
     void Reset() { paints_ = 0; }
 
     // Runs the event loop until a paint has been seen, finishing the pass
@@ -40,7 +37,6 @@ private:
     QObject* filtered_ = nullptr;
     std::function<bool(const QObject*)> accepts_;
     int paints_ = 0;
-    std::chrono::steady_clock::time_point firstPaintAt_{};
 };
 
 // Accepts the window and every widget in it: a window whose area is covered

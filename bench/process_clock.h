@@ -1,20 +1,14 @@
 #pragma once
-// Start-up figures of this process, read from the kernel: how long since the
-// process was started and the most memory it has held.
+// Start-up figures of this process: how long since the launching shell
+// started it, and the most memory it has held.
 
-#include <string>
+#include <optional>
 
-struct SinceLaunch {
-    double ms = 0;
-    // "script": from KELMORA_LAUNCH_TIME, the wall-clock time (seconds with
-    // a fraction, as bash's EPOCHREALTIME gives it) taken by the launching
-    // shell just before it started this process: microsecond resolution,
-    // fork and exec included. "procstat": from the start time in
-    // /proc/self/stat, counted in clock ticks (10 ms on most kernels).
-    std::string source;
-};
-
-SinceLaunch TimeSinceLaunch();
+// Milliseconds since KELMORA_LAUNCH_TIME, the wall-clock time (seconds with a
+// fraction, as bash's EPOCHREALTIME gives it) the launching shell took just
+// before starting this process, so fork, exec and loading the libraries
+// count. Empty when the variable is missing or malformed.
+std::optional<double> MsSinceLaunch();
 
 // Peak resident set size so far (VmHWM of /proc/self/status), in KiB;
 // -1 when it cannot be read.

@@ -34,11 +34,11 @@ fi
 if [ "$quick" -eq 1 ]; then
     repeat=(--benchmark_min_time=0.05)
     pairs=3
-    press=(--runs 1 --window 2 --checkpoints 1,100)
+    press=(--benchmark_filter='PressAfter/(1|100)/')
 else
     repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
     pairs=20
-    press=()
+    press=("${repeat[@]}")
 fi
 
 echo "=== machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
@@ -49,5 +49,5 @@ KELMORA_BENCH_DIR=$dir bash bench/startup.sh "$pairs"
 export QT_QPA_PLATFORM=offscreen
 echo "=== grid: Button1Click until the cells have painted (manual_time is the figure)"
 "$dir/grid_bench" "${repeat[@]}" 2>/dev/null
-echo "=== press: Button2Click until the report area has painted"
+echo "=== press: Button2Click until the report area has painted (manual_time is the figure)"
 "$dir/press_bench" "${press[@]}" 2>/dev/null

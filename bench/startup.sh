@@ -76,8 +76,6 @@ measure() {
             fi
         done
     done
-    local since
-    since=$(field "$line" since)
     local rm bm rmain bmain rk bk
     rm=$(median <<<"${real_ms%$'\n'}")
     bm=$(median <<<"${bare_ms%$'\n'}")
@@ -85,7 +83,7 @@ measure() {
     bmain=$(median <<<"${bare_main%$'\n'}")
     rk=$(median <<<"${real_kib%$'\n'}")
     bk=$(median <<<"${bare_kib%$'\n'}")
-    echo "== $name: $pairs pairs, medians; time from process start (clock: $since)"
+    echo "== $name: $pairs pairs, medians; time from process start"
     awk -v rm="$rm" -v bm="$bm" -v rmain="$rmain" -v bmain="$bmain" -v rk="$rk" -v bk="$bk" 'BEGIN {
         printf "%-28s %14s %14s %14s\n", "", "first paint ms", "in main ms", "peak RSS MiB"
         printf "%-28s %14.2f %14.2f %14.2f\n", "TForm1 (startup_bench)", rm, rmain, rk / 1024
