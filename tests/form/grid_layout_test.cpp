@@ -66,7 +66,8 @@ TEST_P(GridSizeTest, EdgesOfTheGrid)
 INSTANTIATE_TEST_SUITE_P(Sizes, GridSizeTest,
     ::testing::Values(SizeCase{2, 2, 85, 73, {25, 104}, {125, 21}},
         SizeCase{3, 7, 210, 94, {150, 125}, {250, 21}},
-        SizeCase{10, 10, 285, 241, {225, 272}, {325, 21}}));
+        SizeCase{10, 10, 285, 241, {225, 272}, {325, 21}},
+        SizeCase{10, 2, 85, 241, {25, 272}, {125, 21}}));
 
 }  // namespace
 }  // namespace kelmora

@@ -1,4 +1,6 @@
-// The input grid "Создать" builds: cells, their order, places and input rules.
+// The input grid "Создать" builds: cells, their order, places and input
+// rules. Runs twice: as grid_test, and as scaling_test at twice the pixel
+// density.
 
 #include <QApplication>
 #include <QScrollBar>
@@ -6,6 +8,7 @@
 #include <QTest>
 
 #include "form_driver.h"
+#include "grid_layout.h"
 #include "ink.h"
 
 using namespace driver;
@@ -26,71 +29,67 @@ class GridTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void twoByTwo()
+    // Every cell, the input button and the report area stand where the
+    // window model places them; the setup controls are gone.
+    void gridStandsWhereTheModelSays_data()
     {
+        QTest::addColumn<int>("R");
+        QTest::addColumn<int>("C");
+        QTest::newRow("2x2") << 2 << 2;
+        QTest::newRow("3x7") << 3 << 7;
+        QTest::newRow("10x10") << 10 << 10;
+        QTest::newRow("10x2") << 10 << 2;
+    }
+
+    void gridStandsWhereTheModelSays()
+    {
+        QFETCH(int, R);
+        QFETCH(int, C);
         ShownForm shown;
         TForm1& form = shown.form;
-        CreateGrid(form, 2, 2);
+        CreateGrid(form, R, C);
 
-        QCOMPARE(CellNames(form),
-            (QStringList{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01", "Matrix02",
-                "Matrix10", "Matrix20"}));
-        const QList<QPoint> places
-            = {{25, 21}, {25, 42}, {50, 21}, {50, 42}, {85, 21}, {85, 42}, {25, 73}, {50, 73}};
+        const std::vector<kelmora::CellId> ids = kelmora::GridCells(R, C);
+        QStringList expectedNames;
+        for (const kelmora::CellId& id : ids)
+            expectedNames << QString::fromStdString(kelmora::CellName(id));
+        QCOMPARE(CellNames(form), expectedNames);
         const QList<TMaskEdit*> cells = Cells(form);
         for (qsizetype k = 0; k < cells.size(); ++k) {
-            QCOMPARE(cells[k]->geometry(), QRect(places[k], QSize(25, 21)));
+            const kelmora::Point at = kelmora::CellPosition(ids[static_cast<std::size_t>(k)], R, C);
+            QCOMPARE(cells[k]->geometry(), QRect(at.x, at.y, 25, 21));
             QVERIFY(cells[k]->isVisible());
             QVERIFY(cells[k]->text().isEmpty());
         }
-        QCOMPARE(Button(form, "Button2")->geometry(), QRect(25, 104, 50, 25));
-        QCOMPARE(Memo(form)->geometry(), QRect(125, 21, 185, 177));
-        QVERIFY(Button(form, "Button2")->isVisible());
+        QPushButton* input = Button(form, "Button2");
+        const kelmora::Point button = kelmora::InputButtonPosition(input->width(), R, C);
+        QCOMPARE(input->geometry(), QRect(button.x, button.y, 50, 25));
+        const kelmora::Point report = kelmora::ReportPosition(C);
+        QCOMPARE(Memo(form)->geometry(), QRect(report.x, report.y, 185, 177));
+        QVERIFY(input->isVisible());
         QVERIFY(Memo(form)->isVisible());
         for (const char* setup : {"Label1", "Label2", "SpinEdit1", "SpinEdit2", "Button1"})
             QVERIFY2(!Find<QWidget>(form, setup)->isVisible(), setup);
     }
 
-    void edgesOfTheGrid_data()
+    // At the pixel density QT_SCALE_FACTOR sets (1 unless set), sizes stay
+    // in logical pixels and pictures have the density's device pixels.
+    void picturesHaveTheScreensDensity()
     {
-        QTest::addColumn<int>("R");
-        QTest::addColumn<int>("C");
-        QTest::addColumn<int>("supplyX");
-        QTest::addColumn<int>("demandY");
-        QTest::addColumn<QPoint>("button");
-        QTest::addColumn<QPoint>("memo");
-        QTest::newRow("2x2") << 2 << 2 << 85 << 73 << QPoint(25, 104) << QPoint(125, 21);
-        QTest::newRow("3x7") << 3 << 7 << 210 << 94 << QPoint(150, 125) << QPoint(250, 21);
-        QTest::newRow("10x10") << 10 << 10 << 285 << 241 << QPoint(225, 272) << QPoint(325, 21);
-        QTest::newRow("10x2") << 10 << 2 << 85 << 241 << QPoint(25, 272) << QPoint(125, 21);
-    }
-
-    void edgesOfTheGrid()
-    {
-        QFETCH(int, R);
-        QFETCH(int, C);
-        QFETCH(int, supplyX);
-        QFETCH(int, demandY);
-        QFETCH(QPoint, button);
-        QFETCH(QPoint, memo);
+        const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+            : 1.0;
         ShownForm shown;
         TForm1& form = shown.form;
-        CreateGrid(form, R, C);
+        QCOMPARE(form.devicePixelRatio(), ratio);
+        CreateGrid(form, 3, 3);
 
-        const QStringList names = CellNames(form);
-        QCOMPARE(names.size(), R * C + R + C);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
-        for (int i = 1; i <= R; ++i) {
-            QCOMPARE(Cell(form, QString("Matrix0%1").arg(i))->pos(), QPoint(supplyX, 21 * i));
-            for (int j = 1; j <= C; ++j)
-                QCOMPARE(
-                    Cell(form, QString("Matrix%1%2").arg(i).arg(j))->pos(), QPoint(25 * j, 21 * i));
+        QCOMPARE(ClientArea(form)->grab().toImage().size(), ClientArea(form)->size() * ratio);
+        for (TMaskEdit* cell : Cells(form)) {
+            QCOMPARE(cell->size(), QSize(25, 21));
+            QCOMPARE(cell->grab().toImage().size(), QSize(25, 21) * ratio);
         }
-        for (int j = 1; j <= C; ++j)
-            QCOMPARE(Cell(form, QString("Matrix%1").arg(j) + "0")->pos(), QPoint(25 * j, demandY));
-        QCOMPARE(Button(form, "Button2")->pos(), button);
-        QCOMPARE(Memo(form)->geometry(), QRect(memo, QSize(185, 177)));
-        QVERIFY(Memo(form)->isVisible());
+        QCOMPARE(Memo(form)->grab().toImage().size(), QSize(185, 177) * ratio);
     }
 
     // After "Ввод" and the report, Tab runs down each cost column in turn,
