@@ -5,9 +5,7 @@
 // (every cell, the input button, the report area) is drawn.
 
 #include <chrono>
-#include <clocale>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "form_setup.h"
@@ -60,18 +58,3 @@ void CreateGrid(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(CreateGrid)->Arg(2)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char* argv[])
-{
-    DefaultToOffscreen();
-    QApplication app(argc, argv);
-    // QApplication took the user's locale; the figures are read by scripts.
-    std::setlocale(LC_NUMERIC, "C");
-    StopOnErrorBox();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,9 +7,7 @@
 // until the report area's viewport has painted.
 
 #include <chrono>
-#include <clocale>
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -69,18 +67,3 @@ BENCHMARK(PressAfter)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char* argv[])
-{
-    DefaultToOffscreen();
-    QApplication app(argc, argv);
-    // QApplication took the user's locale; the figures are read by scripts.
-    std::setlocale(LC_NUMERIC, "C");
-    StopOnErrorBox();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,17 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "cell_rule.h"
-#include "kept_text_print.h"
+#include "kept_text_case.h"
 
 namespace kelmora {
 
 namespace {
-
-struct KeepCase {
-    std::u32string typed;
-    int cursor;
-    KeptText kept;
-};
 
 TEST(CellRuleTest, KeepsAtMostThreeAsciiDigits)
 {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "counter_rule.h"
-#include "kept_text_print.h"
+#include "kept_text_case.h"
 
 namespace kelmora {
 
@@ -44,12 +44,6 @@ TEST(CounterRuleTest, TextReadsAsClampedValue)
         EXPECT_EQ(CounterText(c.text), std::to_string(c.value)) << "'" << c.text << "'";
     }
 }
-
-struct KeepCase {
-    std::u32string typed;
-    int cursor;
-    KeptText kept;
-};
 
 TEST(CounterRuleTest, KeepsASignAndUpToNineDigits)
 {
