@@ -30,14 +30,19 @@ void PressAfter(benchmark::State& state)
     }
     form.Button1Click();
     FillCells(form, problem);
+    QPlainTextEdit& memo = *parts::Memo(form);
+    PaintWatch report(*memo.viewport());
     for (int k = 0; k < earlier; ++k)
         form.Button2Click();
+    // The earlier presses' paint belongs to them, not to the first timed one.
+    if (report.Paints() == 0 && !report.WaitForPaint()) {
+        state.SkipWithError("the report area did not paint");
+        return;
+    }
     DrainEvents();
 
-    QPlainTextEdit& memo = *parts::Memo(form);
     const int linesPerPress = 2 * problem.R() + 4;
     state.counters["report_lines"] = earlier * linesPerPress;
-    PaintWatch report(*memo.viewport());
     for (auto _ : state) {
         report.Reset();
         const auto start = std::chrono::steady_clock::now();
