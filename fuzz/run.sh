@@ -23,7 +23,7 @@ source scripts/deps.sh
 kelmora_ensure_packages clang libclang-rt-14-dev
 
 build=build/fuzz
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKELMORA_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 scratch=$(mktemp -d)
