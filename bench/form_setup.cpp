@@ -1,6 +1,5 @@
 #include "form_setup.h"
 
-#include <QPlainTextEdit>
 #include <QtGlobal>
 
 #include "cell_name.h"
@@ -8,6 +7,7 @@
 #include "error_box.h"
 #include "t_form1.h"
 #include "t_mask_edit.h"
+#include "t_memo.h"
 #include "t_spin_edit.h"
 
 namespace {
@@ -52,10 +52,7 @@ void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem)
         qFatal("filled %d cells, the grid should have %d", filled, expected);
 }
 
-QPlainTextEdit& Memo(const TForm1& form)
-{
-    return Child<QPlainTextEdit>(form, QStringLiteral("Memo1"));
-}
+TMemo& Memo(const TForm1& form) { return Child<TMemo>(form, QStringLiteral("Memo1")); }
 QWidget& ClientArea(const TForm1& form)
 {
     return Child<QWidget>(form, QStringLiteral("ClientArea"));

@@ -6,9 +6,9 @@
 
 #include "bench_data.h"
 
-class QPlainTextEdit;
 class QWidget;
 class TForm1;
+class TMemo;
 
 // Sets the counters for R rows and C columns (before "Создать").
 void SetCounters(const TForm1& form, int R, int C);
@@ -16,7 +16,7 @@ void SetCounters(const TForm1& form, int R, int C);
 // Types the problem's numbers into the grid's cells (after "Создать").
 void FillCells(const TForm1& form, const kelmora::bench::BenchProblem& problem);
 
-QPlainTextEdit& Memo(const TForm1& form);
+TMemo& Memo(const TForm1& form);
 QWidget& ClientArea(const TForm1& form);
 
 // An error box during a benchmark means it measures the wrong path: the

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 
 #include "form_setup.h"
 #include "paint_watch.h"
 #include "t_form1.h"
+#include "t_memo.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void Run(const Options& options, std::map<int, Samples>& samples)
     FillCells(form, problem);
     DrainEvents();
 
-    QPlainTextEdit& memo = Memo(form);
+    TMemo& memo = Memo(form);
     PaintWatch report(*memo.viewport());
     const int linesPerPress = 2 * problem.R + 4;
     const int presses = options.checkpoints.back() + options.window;
@@ -133,12 +133,11 @@ void Run(const Options& options, std::map<int, Samples>& samples)
                 ++s.unpainted;
         }
     }
-    // The text is one paragraph per report line; a press that reported
-    // nothing would leave it short.
+    // A press that reported nothing would leave the report short.
     const long long expected = static_cast<long long>(presses) * linesPerPress;
-    if (memo.blockCount() != expected)
-        qFatal("the report has %d lines after %d presses, expected %lld", memo.blockCount(),
-            presses, expected);
+    if (memo.LineCount() != expected)
+        qFatal("the report has %d lines after %d presses, expected %lld", memo.LineCount(), presses,
+            expected);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +30,7 @@
 #include "process_clock.h"
 #include "solve.h"
 #include "t_form1.h"
+#include "t_memo.h"
 
 namespace {
 
@@ -101,8 +101,9 @@ public:
     // selection has painted.
     Seconds SelectAllAndCopy(QString& copied)
     {
-        QPlainTextEdit& memo = Memo(form_);
-        memo.moveCursor(QTextCursor::End);
+        TMemo& memo = Memo(form_);
+        const int end = static_cast<int>(memo.toPlainText().size());
+        memo.SetSelection(end, end);
         DrainEvents();
         watch_->Reset();
         const auto start = std::chrono::steady_clock::now();

@@ -2,7 +2,6 @@
 // Drives the main window the way a user does, for the window's tests.
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -10,6 +9,7 @@
 #include "error_box.h"
 #include "t_form1.h"
 #include "t_mask_edit.h"
+#include "t_memo.h"
 #include "t_spin_edit.h"
 
 namespace driver {
@@ -31,7 +31,7 @@ inline QPushButton* Button(const TForm1& form, const char* name)
 {
     return Find<QPushButton>(form, name);
 }
-inline QPlainTextEdit* Memo(const TForm1& form) { return Find<QPlainTextEdit>(form, "Memo1"); }
+inline TMemo* Memo(const TForm1& form) { return Find<TMemo>(form, "Memo1"); }
 inline TMaskEdit* Cell(const TForm1& form, const QString& name)
 {
     return Find<TMaskEdit>(form, name);

@@ -47,7 +47,7 @@ private slots:
         Press(s.form);
         QCOMPARE(errors.messages, QStringList());
         QCOMPARE(MemoLines(s.form), Example2x2);
-        QCOMPARE(Memo(s.form)->document()->blockCount(), 8);
+        QCOMPARE(Memo(s.form)->LineCount(), 8);
     }
 
     void twoPressesGiveTwoReports()
