@@ -254,11 +254,14 @@ QRect TMemo::CharacterRect(int position) const
     const int offset = position - LineStart(line);
     const qreal bottom = viewport()->height();
     QRect found;
-    ForRows(top_, [&](int rowLine, const QTextLayout&, const QTextLine& row, qreal y) {
+    ForRows(top_, [&](int rowLine, const QTextLayout& layout, const QTextLine& row, qreal y) {
         if (y >= bottom || rowLine > line)
             return false;
-        if (rowLine < line || offset < row.textStart()
-            || offset > row.textStart() + row.textLength())
+        // A row's end is the next row's start; only the last row owns it.
+        const int rowEnd = row.textStart() + row.textLength();
+        const bool lastRow = row.lineNumber() + 1 == layout.lineCount();
+        if (rowLine < line || offset < row.textStart() || offset > rowEnd
+            || (offset == rowEnd && !lastRow))
             return true;
         const qreal left = row.cursorToX(offset);
         const qreal right
