@@ -382,8 +382,16 @@ void TMemo::mousePressEvent(QMouseEvent* event)
 
 void TMemo::mouseMoveEvent(QMouseEvent* event)
 {
-    if (selecting_ && (event->buttons() & Qt::LeftButton))
-        MoveCursor(PositionAt(event->position().toPoint()), true);
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    // Without scroll bars, dragging past an edge is how a selection reaches
+    // text off screen: a row per move.
+    const QPoint at = event->position().toPoint();
+    if (at.y() < 0)
+        ScrollBy(-1);
+    else if (at.y() >= viewport()->height())
+        ScrollBy(1);
+    MoveCursor(PositionAt(at), true);
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event)

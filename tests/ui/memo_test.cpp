@@ -273,6 +273,38 @@ private slots:
         QCOMPARE(memo.SelectedText(), QString("данные"));
     }
 
+    // Dragging below the area scrolls, so the selection can reach lines that
+    // were off screen, and back up again.
+    void dragPastAnEdgeScrolls()
+    {
+        QStringList lines;
+        for (int k = 1; k <= 60; ++k)
+            lines << QString::number(k);
+        ShownMemo shown({lines.join(u'\n')});
+        TMemo& memo = shown.memo;
+        QWidget* view = memo.viewport();
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
+        const int firstHidden = memo.PositionAt(QPoint(1, view->height() - 1)) + 4;
+        QVERIFY(memo.CharacterRect(firstHidden).isEmpty());
+
+        QTest::mousePress(view, Qt::LeftButton, {}, memo.CharacterRect(0).center());
+        const auto dragTo = [view](QPoint to) {
+            QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton,
+                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+        };
+        for (int k = 0; k < 10; ++k)
+            dragTo(QPoint(5, view->height() + 5));
+        QCOMPARE(memo.AnchorPosition(), 0);
+        QVERIFY(memo.CursorPosition() > firstHidden);
+        QVERIFY(memo.CharacterRect(0).isEmpty());
+        for (int k = 0; k < 60; ++k)
+            dragTo(QPoint(5, -5));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, -5));
+        QVERIFY(!memo.CharacterRect(0).isEmpty());
+        QCOMPARE(memo.CursorPosition(), 0);
+    }
+
     void accessibleTextIsTheText()
     {
         ShownMemo shown({Short, "Результат: 115"});
