@@ -1,6 +1,5 @@
 #include "form_setup.h"
 
-#include <QPlainTextEdit>
 #include <QtGlobal>
 
 #include "cell_name.h"

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include <QPlainTextEdit>
+#include "t_memo.h"
 #include <benchmark/benchmark.h>
 
 #include "bench_data.h"
@@ -30,7 +30,7 @@ void PressAfter(benchmark::State& state)
     }
     form.Button1Click();
     FillCells(form, problem);
-    QPlainTextEdit& memo = *parts::Memo(form);
+    TMemo& memo = *parts::Memo(form);
     PaintWatch report(*memo.viewport());
     for (int k = 0; k < earlier; ++k)
         form.Button2Click();
@@ -55,10 +55,9 @@ void PressAfter(benchmark::State& state)
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    // The text is one paragraph per report line; a press that reported
-    // nothing would leave it short.
+    // A press that reported nothing would leave the report short.
     const auto presses = static_cast<long long>(earlier) + state.iterations();
-    if (memo.blockCount() != presses * linesPerPress)
+    if (memo.LineCount() != presses * linesPerPress)
         state.SkipWithError("a press appended no report");
 }
 

@@ -1,8 +1,7 @@
 #include "computation_run.h"
 
-#include <QPlainTextEdit>
-
 #include "t_mask_edit.h"
+#include "t_memo.h"
 
 std::vector<kelmora::CellText> GatherCells(const QWidget& clientArea)
 {
@@ -15,8 +14,7 @@ std::vector<kelmora::CellText> GatherCells(const QWidget& clientArea)
     return cells;
 }
 
-void AppendToMemo(QPlainTextEdit& memo, const std::string& report)
+void AppendToMemo(TMemo& memo, const std::string& report)
 {
-    // One paragraph per line; appending in one go lays out only the new text.
-    memo.appendPlainText(QString::fromStdString(report));
+    memo.Append(QString::fromStdString(report));
 }

@@ -6,12 +6,12 @@
 
 #include "press.h"
 
-class QPlainTextEdit;
 class QWidget;
+class TMemo;
 
 // Every input cell of the client area, name and shown text, in creation
 // order.
 std::vector<kelmora::CellText> GatherCells(const QWidget& clientArea);
 
 // Appends the report's lines at the end of the report area.
-void AppendToMemo(QPlainTextEdit& memo, const std::string& report);
+void AppendToMemo(TMemo& memo, const std::string& report);

@@ -3,12 +3,12 @@
 // and the tools. A missing child stops the program: every caller needs it.
 
 #include <QList>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 
 #include "t_form1.h"
 #include "t_mask_edit.h"
+#include "t_memo.h"
 #include "t_spin_edit.h"
 
 namespace parts {
@@ -30,7 +30,7 @@ inline QPushButton* Button(const TForm1& form, const char* name)
 {
     return Find<QPushButton>(form, name);
 }
-inline QPlainTextEdit* Memo(const TForm1& form) { return Find<QPlainTextEdit>(form, "Memo1"); }
+inline TMemo* Memo(const TForm1& form) { return Find<TMemo>(form, "Memo1"); }
 inline TMaskEdit* Cell(const TForm1& form, const QString& name)
 {
     return Find<TMaskEdit>(form, name);

@@ -2,7 +2,6 @@
 // Drives the main window the way a user does, for the window's tests.
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -294,7 +293,7 @@ private:
             action_ = "fill the grid with data inside the domain";
             FillInsideDomain();
         } else {
-            QPlainTextEdit* memo = driver::Memo(form_);
+            TMemo* memo = driver::Memo(form_);
             action_ = "click the report and type into it";
             user::ClickAt(memo->viewport(), PointIn(memo->viewport()));
             user::TypeChars(Focused(), Digits(rng_, 2));

@@ -1,5 +1,6 @@
 // Presses of "Ввод", driven by typing into the cells as a user would.
 
+#include <QClipboard>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -38,7 +39,7 @@ private slots:
         Press(s.form);
         QCOMPARE(errors.messages, QStringList());
         QCOMPARE(MemoLines(s.form), Example2x2);
-        QCOMPARE(Memo(s.form)->document()->blockCount(), 8);
+        QCOMPARE(Memo(s.form)->LineCount(), 8);
     }
 
     void twoPressesGiveTwoReports()
@@ -50,6 +51,24 @@ private slots:
         Press(s.form);
         Press(s.form);
         QCOMPARE(MemoLines(s.form), Example2x2 + Example2x2);
+        QCOMPARE(errors.messages, QStringList());
+    }
+
+    // What a user copies out of the report area is the report, line ends
+    // and trailing blanks included.
+    void selectAllAndCopyGiveTheReports()
+    {
+        ShownForm s;
+        ErrorRecorder errors;
+        CreateGrid(s.form, 2, 2);
+        TypeExample(s.form);
+        Press(s.form);
+        Press(s.form);
+        QGuiApplication::clipboard()->clear();
+        Click(Memo(s.form)->viewport());
+        QTest::keyClick(Memo(s.form), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Memo(s.form), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), (Example2x2 + Example2x2).join(u'\n'));
         QCOMPARE(errors.messages, QStringList());
     }
 
