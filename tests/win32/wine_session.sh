@@ -21,9 +21,21 @@ use_session() {
     export DISPLAY
 }
 
+end_session() {
+    if [ -s "$dir/display" ]; then
+        use_session
+        "$wineserver" -k || true
+    fi
+    if [ -s "$dir/xvfb.pid" ]; then
+        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    fi
+    rm -rf "$dir"
+}
+
 case "$command" in
 start)
-    rm -rf "$dir"
+    # A run that was cut short leaves its servers behind.
+    end_session
     mkdir -p "$dir"
     # Every server keeps its output in DIR: CTest waits for the test's own
     # output to close, not for them.
@@ -56,12 +68,7 @@ run)
     exec "$wine" "$@"
     ;;
 stop)
-    if [ -s "$dir/display" ]; then
-        use_session
-        "$wineserver" -k || true
-    fi
-    [ -s "$dir/xvfb.pid" ] && kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-    rm -rf "$dir"
+    end_session
     ;;
 *)
     echo "usage: $0 start|run|stop DIR WINE [PROGRAM...]" >&2
