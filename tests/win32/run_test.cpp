@@ -45,6 +45,22 @@ TEST(Run, TwoPressesGiveTwoReports)
     EXPECT_EQ(errors.messages, std::vector<std::string>{});
 }
 
+// A selection or caret the user left in the report area does not move where
+// the next report goes: it is appended at the end, nothing replaced.
+TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    Press(s.form);
+    HWND memo = Find(s.form, "Memo1");
+    SetFocus(memo);
+    SendMessageW(memo, EM_SETSEL, 2, 9);
+    Press(s.form);
+    EXPECT_EQ(Report(s.form), ExampleReports(2));
+}
+
 // A thousand reports run far past a multi-line edit's default limit of
 // some 30,000 characters; none is cut.
 TEST(Run, ThousandPressesKeepEveryReport)
