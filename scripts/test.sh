@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kelmora and runs every test: the normal build, the same tests under
-# AddressSanitizer and UBSan (each replaying the fuzz corpora), then the
-# fuzz targets with libFuzzer, at least a million executions each.
+# AddressSanitizer and UBSan (each replaying the fuzz corpora), the Windows
+# program under Wine, then the fuzz targets with libFuzzer, at least a
+# million executions each.
 #   --quick            the normal build's tests only
 #   --fuzz-seconds N   how long the fuzz stage runs (default 150)
 set -euo pipefail
@@ -33,6 +34,15 @@ for preset in "${presets[@]}"; do
     echo "=== $preset: test"
     ctest --preset "$preset" -j "$jobs"
 done
+
+# The Win32 program, cross-built with MinGW-w64 and tested under Wine.
+if [ "$quick" -eq 0 ]; then
+    echo "=== windows: build"
+    cmake --preset windows -DKELMORA_WERROR=ON >/dev/null
+    cmake --build --preset windows -j "$jobs"
+    echo "=== windows: test"
+    ctest --preset windows -j "$jobs"
+fi
 
 if [ "$quick" -eq 0 ]; then
     bash fuzz/run.sh "$fuzz_seconds"
