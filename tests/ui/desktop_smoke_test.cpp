@@ -45,7 +45,6 @@ private slots:
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(QStringLiteral(KELMORA_EXE), arguments);
         QVERIFY2(app.waitForStarted(StartTimeoutMs), qPrintable(app.errorString()));
-        const auto output = [&] { return QString::fromLocal8Bit(app.readAll()); };
 
         unsigned long window = 0;
         QTRY_VERIFY2_WITH_TIMEOUT((window = desktop::FindWindow(desktop_, Title)) != 0,
@@ -77,8 +76,9 @@ private slots:
 
         QVERIFY(desktop_.Run(
             QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}));
-        QVERIFY2(app.waitForFinished(StartTimeoutMs), qPrintable(output()));
-        const QString said = output();
+        const bool ended = app.waitForFinished(StartTimeoutMs);
+        const QString said = QString::fromLocal8Bit(app.readAll());
+        QVERIFY2(ended, qPrintable(said));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY2(app.exitCode() == 0, qPrintable(said));
     }
