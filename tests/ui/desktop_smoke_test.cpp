@@ -32,7 +32,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no arguments") << QStringList{};
-        // Qt's own options would change the title, the bounds and the layout.
+        // Honoured, Qt's own options would change the title and the bounds
+        // (and -reverse would mirror the window).
         QTest::newRow("Qt options ignored") << QStringList{
             "-qwindowtitle", "Другое", "-qwindowgeometry", "300x200+10+10", "-reverse"};
     }
