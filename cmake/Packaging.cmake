@@ -2,6 +2,11 @@
 # build folder makes an installable .deb of what `cmake --install` lays out.
 set(KELMORA_MAINTAINER "Kelmora developers <kelmora@kelmora.example>"
   CACHE STRING "Maintainer written into the binary packages")
+# Build trees configured earlier cached an address on localhost, which
+# lintian rejects; they take the new default.
+if(KELMORA_MAINTAINER STREQUAL "Kelmora developers <kelmora@localhost>")
+  set_property(CACHE KELMORA_MAINTAINER PROPERTY VALUE "Kelmora developers <kelmora@kelmora.example>")
+endif()
 
 set(CPACK_PACKAGE_NAME kelmora)
 set(CPACK_PACKAGE_VENDOR "Kelmora developers")
