@@ -1,16 +1,16 @@
 // Starts the application, creates the main window and runs the event loop.
+// The program takes no arguments: only its name goes to Qt.
 
-#include <QApplication>
-
+#include "application.h"
 #include "t_form1.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc > 0 ? argv[0] : nullptr);
     TForm1 window;
     Form1 = &window;
     window.show();
-    const int status = QApplication::exec();
+    const int status = Application::exec();
     Form1 = nullptr;
     return status;
 }

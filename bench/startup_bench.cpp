@@ -1,17 +1,16 @@
-// Start-up of the real program: QApplication and the main window, shown,
-// up to its first paint.
+// Start-up of the real program: its application object (with Qt's Russian
+// texts and the icon) and the main window, shown, up to its first paint.
 
 #include <chrono>
 
-#include <QApplication>
-
+#include "application.h"
 #include "startup_probe.h"
 #include "t_form1.h"
 
 int main(int argc, char* argv[])
 {
     const auto mainStart = std::chrono::steady_clock::now();
-    QApplication app(argc, argv);
+    Application app(argc > 0 ? argv[0] : nullptr);
     TForm1 window;
     Form1 = &window;
     const int status = ReportFirstPaint("startup_bench", window, mainStart);

@@ -1,11 +1,17 @@
 # Binary packages with CPack: on Debian-like systems `cpack -G DEB` in the
 # build folder makes an installable .deb of what `cmake --install` lays out.
-set(KELMORA_MAINTAINER "Kelmora developers <kelmora@localhost>"
+set(KELMORA_MAINTAINER "Kelmora developers <kelmora@kelmora.example>"
   CACHE STRING "Maintainer written into the binary packages")
+# Build trees configured earlier cached an address on localhost, which
+# lintian rejects; they take the new default.
+if(KELMORA_MAINTAINER STREQUAL "Kelmora developers <kelmora@localhost>")
+  set_property(CACHE KELMORA_MAINTAINER PROPERTY VALUE "Kelmora developers <kelmora@kelmora.example>")
+endif()
 
 set(CPACK_PACKAGE_NAME kelmora)
 set(CPACK_PACKAGE_VENDOR "Kelmora developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The window says "1.0 Beta"; the tilde sorts this before a final 1.0.
+set(CPACK_PACKAGE_VERSION 1.0~beta)
 set(CPACK_PACKAGE_CONTACT "${KELMORA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "initial plan of a transportation problem by the north-west corner rule")
@@ -24,6 +30,9 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # dpkg-shlibdeps (dpkg-dev) works out the Depends line from the libraries.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Folders as Debian lays them out (CPack's default lets the group write).
+  set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endif()
 
 include(CPack)

@@ -2,7 +2,8 @@
 # Builds the Debian package from a configured and built Kelmora tree, unpacks
 # it and checks that the program, its menu entry and its icons are where a
 # desktop looks for them, that nothing else (tests, static libraries, headers)
-# came along, and that the unpacked program starts and keeps running headless.
+# came along, that lintian finds no error in it, and that the unpacked program
+# starts and keeps running headless.
 # Everything is made in a temporary folder, removed on exit.
 # Usage: check_deb.sh <build-dir>. Exits 77 when the Debian tools are missing.
 set -euo pipefail
@@ -13,9 +14,9 @@ if [ $# -ne 1 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
 fi
 build=$(cd "$1" && pwd)
 cpack=${CPACK:-cpack}
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps; do
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps file lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool not found (Debian packages cmake, dpkg-dev): skipped"
+        echo "$tool not found (Debian packages cmake, dpkg-dev, file, lintian): skipped"
         exit 77
     fi
 done
@@ -54,6 +55,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ "$(field Package)" = kelmora ] || fail "Package is '$(field Package)'"
 [ -n "$version" ] && [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
+# "1.0~beta" comes before the final "1.0".
+dpkg --compare-versions "$(field Version)" lt 1.0 || fail "Version '$(field Version)' does not sort before 1.0"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Description)" ] || fail "no Description"
@@ -72,6 +75,11 @@ entry="$root/usr/share/applications/kelmora.desktop"
 [ -f "$entry" ] || fail "usr/share/applications/kelmora.desktop missing"
 icons="$root/usr/share/icons/hicolor"
 [ -f "$icons/scalable/apps/kelmora.svg" ] || fail "scalable icon missing"
+doc="$root/usr/share/doc/kelmora"
+[ -f "$doc/copyright" ] || fail "usr/share/doc/kelmora/copyright missing"
+gzip -t "$doc/changelog.gz" 2>/dev/null || fail "usr/share/doc/kelmora/changelog.gz missing or not gzip"
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ -f "${metainfo[0]}" ] || fail "no AppStream metadata in usr/share/metainfo"
 
 # Width and height from a PNG header, as "WxH".
 png_size() {
@@ -99,6 +107,14 @@ extra_bin=$(find "$root/usr/bin" -mindepth 1 ! -name kelmora 2>/dev/null || true
 [ -z "$extra_bin" ] || fail "unexpected files in usr/bin: $extra_bin"
 stray=$(cd "$root" && find . \( -name '*.a' -o -name '*.h' -o -path './usr/include*' -o -path './usr/lib*' \) -print)
 [ -z "$stray" ] || fail "libraries or headers in the package: $stray"
+
+echo "--- lintian"
+# Errors fail; warnings and the rest are listed for the record.
+if ! lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.log" 2>&1; then
+    grep -q '^E: ' "$work/lintian.log" || { cat "$work/lintian.log"; fail "lintian did not run"; }
+fi
+cat "$work/lintian.log"
+! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
 
 echo "--- headless start"
 if [ -x "$root/usr/bin/kelmora" ]; then

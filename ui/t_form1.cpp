@@ -1,5 +1,7 @@
 #include "t_form1.h"
 
+#include <QEvent>
+
 #include "cell_name.h"
 #include "computation_run.h"
 #include "error_box.h"
@@ -44,17 +46,39 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::showEvent(QShowEvent* event)
+bool TForm1::event(QEvent* event)
 {
-    QWidget::showEvent(event);
-    // The form's bounds include the frame, which is known only once the
-    // window is on screen: take it off the client size the first time.
-    if (outerBoundsSet_)
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        FollowFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TForm1::FollowFrame()
+{
+    // The form's bounds include the frame, which the window manager reports
+    // only after the window is on screen, and again whenever it changes it.
+    // Only a change of the frame refits the client size, so a size the user
+    // gives the window is never undone; once the size differs from the fit
+    // (the user's doing, or a maximised window) the form stops following.
+    if (!followFrame_ || !isVisible())
         return;
-    outerBoundsSet_ = true;
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull())
-        resize(OuterSize - frame);
+    if (frame == frame_)
+        return;
+    if (size() != OuterSize - frame_ || windowState() != Qt::WindowNoState) {
+        followFrame_ = false;
+        return;
+    }
+    frame_ = frame;
+    resize(OuterSize - frame);
 }
 
 int TForm1::RowCount() const { return ui->SpinEdit1->Value(); }

@@ -33,12 +33,17 @@ public slots:
     void Button2Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Keeps the form's outer bounds, frame included, while the window
+    // system reports the frame, until the user sizes the window himself.
+    void FollowFrame();
+
     std::unique_ptr<Ui::TForm1> ui;  // the form's seven controls
     kelmora::ProblemState state_{};
-    bool outerBoundsSet_ = false;
+    QSize frame_{0, 0};  // frame size the client size was last fitted to
+    bool followFrame_ = true;
 };
 
 // The program's one main window, set by main() once it exists.

@@ -1,0 +1,103 @@
+// The main window under a real window manager: Xvfb with openbox, started by
+// the test. The frame's geometry is read from the X server (xwininfo on the
+// frame window openbox puts around the form) and from Qt.
+
+#include <QApplication>
+#include <QTest>
+
+#include "private_desktop.h"
+#include "t_form1.h"
+
+namespace {
+
+const QRect OuterBounds(192, 107, 522, 332);
+constexpr int FrameTimeoutMs = 10000;
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowManagerTest(const desktop::PrivateDesktop& desktop)
+        : desktop_(desktop)
+    {
+    }
+
+private slots:
+    // openbox reports its frame only after the window is mapped; the outer
+    // bounds take it in however late it comes.
+    void outerBoundsIncludeTheFrame()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const unsigned long window = form.winId();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            desktop::FrameOnScreen(desktop_, window), OuterBounds, FrameTimeoutMs);
+        QTRY_COMPARE(form.frameGeometry(), OuterBounds);
+        QVERIFY(form.size().width() < OuterBounds.width());
+        QVERIFY(form.size().height() < OuterBounds.height());
+    }
+
+    // Once fitted, a size or place the user gives the window stays. A place
+    // is the client area's, as xdotool moves it; the frame goes with it.
+    void userGeometryStays_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::addColumn<QPoint>("clientPlace");
+        QTest::newRow("larger") << QStringList{"windowsize", "600", "400"} << QSize(600, 400)
+                                << QPoint();
+        QTest::newRow("smaller") << QStringList{"windowsize", "300", "200"} << QSize(300, 200)
+                                 << QPoint();
+        QTest::newRow("moved") << QStringList{"windowmove", "232", "137"} << QSize()
+                               << QPoint(232, 137);
+    }
+
+    void userGeometryStays()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QSize, clientSize);
+        QFETCH(QPoint, clientPlace);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const unsigned long window = form.winId();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            desktop::FrameOnScreen(desktop_, window), OuterBounds, FrameTimeoutMs);
+        const QSize frame = OuterBounds.size() - form.size();
+        const QPoint frameCorner = form.geometry().topLeft() - form.frameGeometry().topLeft();
+        if (!clientSize.isValid())
+            clientSize = form.size();
+        const QPoint framePlace
+            = clientPlace.isNull() ? OuterBounds.topLeft() : clientPlace - frameCorner;
+
+        command.insert(1, QString::number(window));
+        QVERIFY(desktop_.Run(QStringLiteral("xdotool"), command));
+        const QRect expected(framePlace, clientSize + frame);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            desktop::FrameOnScreen(desktop_, window), expected, FrameTimeoutMs);
+        QTRY_COMPARE(form.frameGeometry(), expected);
+        QCOMPARE(form.size(), clientSize);
+    }
+
+private:
+    const desktop::PrivateDesktop& desktop_;
+};
+
+int main(int argc, char* argv[])
+{
+    const desktop::PrivateDesktop desktop;
+    if (!desktop.Ready()) {
+        qWarning("%s", qPrintable(desktop.Error()));
+        return desktop.ToolMissing() ? desktop::SkipStatus : 1;
+    }
+    // The test's own windows go to the private desktop.
+    qputenv("DISPLAY", desktop.Display().toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    WindowManagerTest test(desktop);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_manager_test.moc"

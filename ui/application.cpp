@@ -1,0 +1,38 @@
+#include "application.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+
+namespace {
+
+char DefaultName[] = "kelmora";
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/kelmora-48.png"));
+    icon.addFile(QStringLiteral(":/icons/kelmora-128.png"));
+    return icon;
+}
+
+}  // namespace
+
+detail::ProgramOnly::ProgramOnly(char* programName)
+    : argv{programName ? programName : DefaultName, nullptr}
+{
+}
+
+Application::Application(char* programName)
+    : ProgramOnly(programName)
+    , QApplication(argc, argv.data())
+{
+    // The icons live in the window library, a static one: its resources are
+    // registered by hand.
+    Q_INIT_RESOURCE(icons);
+    qtTextsLoaded_ = qtTexts_.load(
+        QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qtTextsLoaded_)
+        installTranslator(&qtTexts_);
+    setWindowIcon(ProgramIcon());
+    setDesktopFileName(QStringLiteral("kelmora"));
+}

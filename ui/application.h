@@ -1,0 +1,38 @@
+#pragma once
+// The program's application object.
+//
+// The program takes no command line: Qt sees only the program's name, so
+// none of Qt's own options (-reverse, -style, -platform, ...) act; the
+// environment still does. Qt's own texts (context menus, the error box's
+// button) are in Russian like the rest of the interface, whatever the
+// user's locale. The windows carry the program's icon, and the desktop ties
+// them to the menu entry kelmora.desktop.
+
+#include <array>
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace detail {
+
+// The argument count and vector Qt keeps references to for its lifetime.
+struct ProgramOnly {
+    explicit ProgramOnly(char* programName);
+    int argc = 1;
+    std::array<char*, 2> argv{};
+};
+
+}  // namespace detail
+
+class Application : private detail::ProgramOnly, public QApplication {
+public:
+    // programName: argv[0] as main() got it, or null.
+    explicit Application(char* programName);
+
+    // Whether Qt's Russian texts were found and are in use.
+    bool QtTextsInRussian() const { return qtTextsLoaded_; }
+
+private:
+    QTranslator qtTexts_;
+    bool qtTextsLoaded_ = false;
+};
