@@ -2,6 +2,8 @@
 # missing: apt-get as root, through sudo otherwise. Sourced by the scripts.
 
 kelmora_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils dpkg-dev)
+# The Windows program: cross compiler, GoogleTest sources, Wine on a private X server.
+kelmora_packages+=(g++-mingw-w64-x86-64-posix googletest wine64 xvfb)
 
 kelmora_ensure_packages() {
     local missing=()
