@@ -6,10 +6,7 @@
 
 namespace {
 
-bool InWindow(HWND top, HWND target)
-{
-    return target == top || IsChild(top, target);
-}
+bool InWindow(HWND top, HWND target) { return target == top || IsChild(top, target); }
 
 }  // namespace
 
