@@ -1,0 +1,52 @@
+#include "error_box.h"
+
+#include "error_text.h"
+#include "wide_text.h"
+
+namespace {
+
+void ShowErrorBox(HWND owner, const std::wstring& text)
+{
+    const std::wstring title = ProgramTitle();
+    MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+}
+
+ErrorPresenter& Presenter()
+{
+    static ErrorPresenter presenter = ShowErrorBox;
+    return presenter;
+}
+
+}  // namespace
+
+std::wstring ProgramTitle()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length
+            = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
+void ShowException(HWND owner, std::string_view message)
+{
+    Presenter()(owner, Widen(kelmora::ErrorBoxText(message)));
+}
+
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
+{
+    ErrorPresenter previous = std::move(Presenter());
+    Presenter() = presenter ? std::move(presenter) : ErrorPresenter(ShowErrorBox);
+    return previous;
+}

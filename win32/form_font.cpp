@@ -1,0 +1,54 @@
+#include "form_font.h"
+
+#include "form_layout.h"
+#include "wide_text.h"
+
+FontObject CreateFormFont()
+{
+    const std::wstring face = Widen(kelmora::FontName);
+    return FontObject(CreateFontW(-kelmora::FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_SWISS, face.c_str()));
+}
+
+namespace {
+
+// A screen DC with the font selected, restored and released on leaving.
+class FontDc {
+public:
+    explicit FontDc(HFONT font)
+        : dc_(GetDC(nullptr))
+        , previous_(SelectObject(dc_, font))
+    {
+    }
+    ~FontDc()
+    {
+        SelectObject(dc_, previous_);
+        ReleaseDC(nullptr, dc_);
+    }
+    FontDc(const FontDc&) = delete;
+    FontDc& operator=(const FontDc&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace
+
+int LineHeight(HFONT font)
+{
+    const FontDc dc(font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.get(), &metrics);
+    return metrics.tmHeight;
+}
+
+SIZE TextExtent(HFONT font, const std::wstring& text)
+{
+    const FontDc dc(font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}

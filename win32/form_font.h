@@ -1,0 +1,17 @@
+#pragma once
+// The one font every control of the window uses.
+
+#include <windows.h>
+
+#include <string>
+
+#include "gdi_object.h"
+
+// "MS Sans Serif" at a character height of 11 pixels (height -11).
+FontObject CreateFormFont();
+
+// The height of a line of text in the font, internal leading included.
+int LineHeight(HFONT font);
+
+// Width and height of the text in the font.
+SIZE TextExtent(HFONT font, const std::wstring& text);

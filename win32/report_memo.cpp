@@ -1,0 +1,16 @@
+#include "report_memo.h"
+
+#include "input_filter.h"
+#include "wide_text.h"
+
+void LiftTextLimit(HWND memo) { SendMessageW(memo, EM_SETLIMITTEXT, 0, 0); }
+
+void AppendReport(HWND memo, const std::string& report)
+{
+    const int end = GetWindowTextLengthW(memo);
+    const std::wstring text = (end > 0 ? L"\r\n" : L"") + WithCrLf(Widen(report));
+    SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::string ReportText(HWND memo) { return Narrow(WithoutCr(WindowText(memo))); }
