@@ -4,6 +4,8 @@
 kelmora_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils dpkg-dev)
 # The Windows program: cross compiler, GoogleTest sources, Wine on a private X server.
 kelmora_packages+=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb)
+# Its packages and their checks: the installer builder, the resource reader, window lookup.
+kelmora_packages+=(nsis icoutils xdotool x11-utils)
 
 kelmora_ensure_packages() {
     local missing=()
