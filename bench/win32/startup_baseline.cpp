@@ -58,6 +58,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HFONT font = CreateFontIndirectW(&face);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ShowWindow(window, show);
+    UpdateWindow(window);
     const int status = ReportFirstPaint("startup_baseline", window, startMs);
     DestroyWindow(window);
     DeleteObject(font);

@@ -17,7 +17,7 @@ fi
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/wine_program.sh"
+source "$here/../../tests/support/wine/wine_program.sh"
 wine_program_require
 if ! command -v makensis >/dev/null; then
     echo "makensis not found (Debian package nsis): skipped"

@@ -1,6 +1,6 @@
 # Starts, watches and closes one Windows program in the Wine session that
-# wine_session.sh made; sourced by the checks. KELMORA_WINE_SESSION names the
-# session's folder.
+# wine_session.sh made; sourced by the package checks and the screenshot
+# script. KELMORA_WINE_SESSION names the session's folder.
 
 wine_program_pid=
 wine_program_log_file=

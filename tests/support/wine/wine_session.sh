@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A private Wine session for the Windows checks: its own Xvfb display and its
-# own Wine prefix, made once per test run and removed after it.
+# A private Wine session for the Windows checks, benchmarks and screenshots:
+# its own Xvfb display and its own Wine prefix, made once per run and
+# removed after it.
 #   wine_session.sh start <dir>   starts Xvfb, makes the prefix in <dir>,
 #                                 keeps one wineserver running and writes
 #                                 <dir>/env for wine_program.sh
