@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Writes the README's pictures of the Windows window as Wine draws it,
+# caption and frame included: screen-setup-windows.png (the window as it
+# starts) and screen-grid-windows.png (the 2 by 2 example entered and run).
+# Runs the driver in a private Wine session (its own Xvfb and prefix, removed
+# afterwards) with Wine drawing the window frames itself, as there is no
+# window manager, and captures each window with ImageMagick's import.
+# Usage: screenshots.sh <kelmora_screenshot_driver.exe> <output-folder>
+set -euo pipefail
+
+if [ $# -ne 2 ] || [ ! -f "$1" ] || [ ! -d "$2" ]; then
+    echo "usage: $0 <kelmora_screenshot_driver.exe> <output-folder>" >&2
+    exit 2
+fi
+driver=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+out=$(cd "$2" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/deps.sh"
+kelmora_ensure_packages imagemagick
+
+session=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")
+trap 'wine_program_cleanup; bash "$root/tests/support/wine/wine_session.sh" stop "$session"' EXIT
+bash "$root/tests/support/wine/wine_session.sh" start "$session" >/dev/null
+export KELMORA_WINE_SESSION=$session
+source "$root/tests/support/wine/wine_program.sh"
+wine_program_require
+# Without a window manager Wine leaves the frame undrawn unless it draws
+# the decorations itself.
+"$KELMORA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null
+# Wine draws the caption buttons with glyphs of its Marlett font, which
+# Debian's fonts-wine holds but Debian's Wine does not load from there by
+# itself; a copy in the prefix's Fonts folder is found.
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+    "$KELMORA_WINESERVER" -k 2>/dev/null || true
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+
+title="Kelmora 1.0 Beta"
+for state in setup grid; do
+    wine_program_start "$driver" "$state"
+    for _ in $(seq 300); do
+        grep -q ready "$wine_program_log_file" && break
+        kill -0 "$wine_program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! grep -q ready "$wine_program_log_file" || ! wine_program_wait_window "$title" 30; then
+        wine_program_log
+        echo "the driver did not show the $state window" >&2
+        exit 1
+    fi
+    # Wine hands the drawn window to the X server when its loop goes idle.
+    sleep 0.5
+    import -window "$(wine_program_window "$title")" "$out/screen-$state-windows.png"
+    echo "wrote $out/screen-$state-windows.png ($(identify -format '%wx%h' "$out/screen-$state-windows.png"))"
+    wine_program_close "$(basename "$driver")"
+    wine_program_wait 30 || true
+done
