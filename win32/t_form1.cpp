@@ -156,7 +156,6 @@ void TForm1::CreateCounter(std::string_view name, const RECT& bounds)
 {
     HWND edit = CreateChild(
         L"EDIT", name, L"2", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds);
-    // The arrows sit inside the counter's width, at its right edge.
     HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
         WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0,
         window_, nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)),
@@ -165,6 +164,19 @@ void TForm1::CreateCounter(std::string_view name, const RECT& bounds)
     SendMessageW(arrows, UDM_SETRANGE32, kelmora::CounterMin, kelmora::CounterMax);
     SendMessageW(arrows, UDM_SETPOS32, 0, kelmora::CounterMin);
     children_.back().upDown = arrows;
+    // The arrows sit inside the counter's width at its right edge, full
+    // height; aligning them to the buddy leaves a gap or an overlap that
+    // differs between systems, so both are placed here.
+    RECT arrowsRect{};
+    GetWindowRect(arrows, &arrowsRect);
+    const int arrowsWidth = arrowsRect.right - arrowsRect.left;
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    const ScrollOffset offset = scroll_.Offset();
+    SetWindowPos(edit, nullptr, bounds.left - offset.x, bounds.top - offset.y, width - arrowsWidth,
+        height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(arrows, nullptr, bounds.right - arrowsWidth - offset.x, bounds.top - offset.y,
+        arrowsWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::OnCreate()

@@ -8,6 +8,10 @@ set(CMAKE_C_COMPILER ${kelmora_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${kelmora_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${kelmora_mingw}-windres)
 
+# Every program, tests included, carries its C++ runtime, libgcc and
+# winpthread, so it needs no DLL beyond Windows' own.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
 set(CMAKE_FIND_ROOT_PATH /usr/${kelmora_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

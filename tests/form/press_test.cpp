@@ -5,6 +5,7 @@
 
 #include "cell_name.h"
 #include "error_text.h"
+#include "example_2x2.h"
 #include "grid_layout.h"
 #include "press.h"
 
@@ -29,13 +30,13 @@ std::vector<CellText> Grid(int R, int C,
 
 std::vector<CellText> Example2x2()
 {
-    return Grid(2, 2,
-        {{"Matrix11", "1"}, {"Matrix12", "2"}, {"Matrix21", "3"}, {"Matrix22", "4"},
-            {"Matrix01", "30"}, {"Matrix02", "20"}, {"Matrix10", "25"}, {"Matrix20", "25"}});
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [name, value] : testing::Example2x2Cells)
+        texts.emplace_back(name, value);
+    return Grid(2, 2, texts);
 }
 
-const std::string Example2x2Report
-    = "Начальные данные\n1 2 30\n3 4 20\n25 25 \n\n25 5 \n0 20 \nРезультат: 115";
+const std::string Example2x2Report(testing::Example2x2Report);
 
 TEST(PressTest, TwoByTwoExampleReportsByteForByte)
 {

@@ -4,22 +4,16 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "example_2x2.h"
 #include "form_driver.h"
 
 using namespace driver;
 
 namespace {
 
-const QStringList Example2x2 = {
-    "Начальные данные",
-    "1 2 30",
-    "3 4 20",
-    "25 25 ",
-    "",
-    "25 5 ",
-    "0 20 ",
-    "Результат: 115",
-};
+const QStringList Example2x2 = QString::fromUtf8(kelmora::testing::Example2x2Report.data(),
+    static_cast<qsizetype>(kelmora::testing::Example2x2Report.size()))
+                                   .split(u'\n');
 
 // Costs, supplies and demands for an R by C grid, keyed by cell name.
 using Entries = QList<std::pair<QString, int>>;

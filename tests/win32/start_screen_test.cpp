@@ -1,0 +1,263 @@
+// The Win32 window as it starts, and its two counters.
+
+#include "form_driver.h"
+#include "form_font.h"
+#include "form_layout.h"
+
+using namespace driver;
+
+namespace {
+
+RECT Rect(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
+
+void ExpectRect(const RECT& actual, const RECT& expected, std::string_view what)
+{
+    EXPECT_EQ(actual.left, expected.left) << what;
+    EXPECT_EQ(actual.top, expected.top) << what;
+    EXPECT_EQ(actual.right, expected.right) << what;
+    EXPECT_EQ(actual.bottom, expected.bottom) << what;
+}
+
+LOGFONTW FontOf(HWND control)
+{
+    LOGFONTW font{};
+    auto* handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    EXPECT_NE(handle, nullptr);
+    GetObjectW(handle, sizeof font, &font);
+    return font;
+}
+
+TEST(StartScreen, ShowsSetupScreen)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    EXPECT_EQ(Utf8Text(form.Handle()), "Kelmora 1.0 Beta");
+    RECT outer{};
+    GetWindowRect(form.Handle(), &outer);
+    ExpectRect(outer, Rect(192, 107, 522, 332), "outer bounds");
+    EXPECT_EQ(form.RowCount(), 2);
+    EXPECT_EQ(form.ColCount(), 2);
+    EXPECT_EQ(Utf8Text(Find(form, "SpinEdit1")), "2");
+    EXPECT_EQ(Utf8Text(Find(form, "SpinEdit2")), "2");
+    for (const char* shownName : {"Label1", "Label2", "SpinEdit1", "SpinEdit2", "Button1"})
+        EXPECT_TRUE(IsWindowVisible(Find(form, shownName))) << shownName;
+    EXPECT_FALSE(IsWindowVisible(Find(form, "Button2")));
+    EXPECT_FALSE(IsWindowVisible(Find(form, "Memo1")));
+    EXPECT_TRUE(form.CellNames().empty());
+    // The first control in tab order takes the focus.
+    EXPECT_EQ(FocusName(form), "SpinEdit1");
+}
+
+TEST(StartScreen, FrameIsSizeableWithSystemMenuAndBoxes)
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE));
+    for (const DWORD bit : {WS_CAPTION, WS_THICKFRAME, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+        EXPECT_EQ(style & bit, bit) << std::hex << bit;
+    EXPECT_EQ(GetClassLongPtrW(form.Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+}
+
+TEST(StartScreen, EveryControlUsesTheFormFont)
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    for (const kelmora::Control& control : kelmora::FormControls) {
+        const LOGFONTW font = FontOf(Find(form, control.name));
+        EXPECT_EQ(Narrow(font.lfFaceName), "MS Sans Serif") << control.name;
+        EXPECT_EQ(font.lfHeight, -11) << control.name;
+    }
+}
+
+// Creation order is the z-order of the client area; each counter's arrows
+// follow their edit.
+TEST(StartScreen, ControlsInFormOrder)
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    std::vector<std::string> names;
+    for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        std::string name = "?";
+        for (const kelmora::Control& control : kelmora::FormControls) {
+            if (form.Control(control.name) == child)
+                name = control.name;
+            else if (form.UpDown(control.name) == child)
+                name = std::string(control.name) + " arrows";
+        }
+        names.push_back(name);
+    }
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"SpinEdit1", "SpinEdit1 arrows", "SpinEdit2", "SpinEdit2 arrows",
+            "Label1", "Label2", "Button1", "Button2", "Memo1"}));
+}
+
+struct Place {
+    const char* name;
+    RECT bounds;
+};
+
+class ControlPlace : public ::testing::TestWithParam<Place> { };
+
+TEST_P(ControlPlace, AtItsPlace)
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    ExpectRect(form.ControlBounds(GetParam().name), GetParam().bounds, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, ControlPlace,
+    ::testing::Values(Place{"SpinEdit1", Rect(8, 24, 49, 22)},
+        Place{"SpinEdit2", Rect(72, 24, 49, 22)}, Place{"Button1", Rect(48, 56, 75, 25)},
+        Place{"Button2", Rect(144, 16, 50, 25)}, Place{"Memo1", Rect(144, 56, 185, 177)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Labels keep their place and height and grow to show the whole caption.
+struct LabelCase {
+    const char* name;
+    POINT position;
+    const char* caption;
+};
+
+class LabelCaption : public ::testing::TestWithParam<LabelCase> { };
+
+TEST_P(LabelCaption, ShowsWholeCaption)
+{
+    const LabelCase& c = GetParam();
+    TForm1 form(GetModuleHandleW(nullptr));
+    HWND label = Find(form, c.name);
+    EXPECT_EQ(Utf8Text(label), c.caption);
+    const RECT bounds = form.ControlBounds(c.name);
+    EXPECT_EQ(bounds.left, c.position.x);
+    EXPECT_EQ(bounds.top, c.position.y);
+    EXPECT_EQ(bounds.bottom - bounds.top, 13);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    EXPECT_GE(bounds.right - bounds.left, TextExtent(font, Widen(c.caption)).cx);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, LabelCaption,
+    ::testing::Values(
+        LabelCase{"Label1", {8, 8}, "Строки"}, LabelCase{"Label2", {72, 8}, "Столбцы"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartScreen, ButtonsHaveCaptionsAndReportAreaIsReadOnly)
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    EXPECT_EQ(Utf8Text(Find(form, "Button1")), "Создать");
+    EXPECT_EQ(Utf8Text(Find(form, "Button2")), "Ввод");
+    HWND memo = Find(form, "Memo1");
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(memo, GWL_STYLE));
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_TRUE(style & ES_READONLY);
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_FALSE(style & ES_AUTOHSCROLL) << "the report wraps at the area's width";
+    EXPECT_EQ(Text(memo), L"");
+}
+
+// What a counter reads once focus has left it, for what the user typed.
+struct CountCase {
+    const char* name;
+    const wchar_t* typed;
+    int value;
+    const char* shown;
+};
+
+class TypedCount : public ::testing::TestWithParam<CountCase> { };
+
+TEST_P(TypedCount, IsClampedOnLeaving)
+{
+    const CountCase& c = GetParam();
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND rows = Find(form, "SpinEdit1");
+    TypeInto(form, rows, c.typed);
+    EXPECT_EQ(form.RowCount(), c.value) << "read before focus leaves";
+    PressKey(form, VK_TAB);
+    EXPECT_EQ(FocusName(form), "SpinEdit2");
+    EXPECT_EQ(Utf8Text(rows), c.shown);
+    EXPECT_EQ(form.RowCount(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, TypedCount,
+    ::testing::Values(CountCase{"InRange", L"7", 7, "7"},
+        CountCase{"AboveTheRange", L"25", 10, "10"}, CountCase{"BelowTheRange", L"1", 2, "2"},
+        CountCase{"Zero", L"0", 2, "2"}, CountCase{"Emptied", L"", 2, "2"},
+        CountCase{"LettersRefused", L"x", 2, "2"}, CountCase{"AHundred", L"100", 10, "10"},
+        CountCase{"Negative", L"-5", 2, "2"}, CountCase{"PlusSign", L"+7", 7, "7"},
+        CountCase{"LettersAmongDigits", L"1x2", 10, "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Counter, LettersAreDroppedAsTyped)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND rows = Find(form, "SpinEdit1");
+    TypeInto(form, rows, L"a4b");
+    EXPECT_EQ(Text(rows), L"4");
+}
+
+TEST(Counter, EmptyReadsMinimum)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND cols = Find(form, "SpinEdit2");
+    TypeInto(form, cols, L"");
+    EXPECT_EQ(Text(cols), L"");
+    EXPECT_EQ(form.ColCount(), 2);
+}
+
+TEST(Counter, ArrowKeysStepByOneWithinTheRange)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND rows = Find(form, "SpinEdit1");
+    SetFocus(rows);
+    PressKey(form, VK_UP);
+    EXPECT_EQ(form.RowCount(), 3);
+    EXPECT_EQ(Text(rows), L"3");
+    PressKey(form, VK_UP);
+    PressKey(form, VK_DOWN);
+    EXPECT_EQ(form.RowCount(), 3);
+    for (int k = 0; k < 12; ++k)
+        PressKey(form, VK_UP);
+    EXPECT_EQ(form.RowCount(), 10);
+    for (int k = 0; k < 12; ++k)
+        PressKey(form, VK_DOWN);
+    EXPECT_EQ(form.RowCount(), 2);
+}
+
+// The arrow buttons step from what the counter shows, typed text included.
+TEST(Counter, ArrowButtonsStepFromTheShownValue)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND cols = Find(form, "SpinEdit2");
+    HWND arrows = form.UpDown("SpinEdit2");
+    RECT area{};
+    GetClientRect(arrows, &area);
+    auto click = [&](bool up) {
+        const LPARAM at = MAKELPARAM(area.right / 2, up ? area.bottom / 4 : area.bottom * 3 / 4);
+        SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(arrows, WM_LBUTTONUP, 0, at);
+        Pump(form);
+    };
+    click(true);
+    EXPECT_EQ(Text(cols), L"3");
+    TypeInto(form, cols, L"25");
+    click(false);
+    EXPECT_EQ(Text(cols), L"9");
+    click(false);
+    EXPECT_EQ(form.ColCount(), 8);
+}
+
+// "Создать" reads the counts as typed, whether or not focus left them.
+TEST(Counter, CreateReadsTypedCounts)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    TypeInto(form, "SpinEdit1", "25");
+    TypeInto(form, "SpinEdit2", "1");
+    Click(form, "Button1");
+    EXPECT_EQ(form.CellNames().size(), 10u * 2 + 10 + 2);
+}
+
+}  // namespace

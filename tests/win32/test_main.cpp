@@ -1,0 +1,13 @@
+// The Windows window tests' entry: the common controls and the window class
+// are registered once, as the program does before its window.
+
+#include <gtest/gtest.h>
+
+#include "win_app.h"
+
+int main(int argc, char** argv)
+{
+    InitControls(GetModuleHandleW(nullptr));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
