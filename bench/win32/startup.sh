@@ -27,21 +27,23 @@ for program in startup_bench_win32 startup_baseline_win32; do
     fi
 done
 
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 session=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-bench-wine.XXXXXX")
 errors=$(mktemp)
-trap 'bash tests/support/wine/wine_session.sh stop "$session"; rm -f "$errors"' EXIT
-bash tests/support/wine/wine_session.sh start "$session" >/dev/null
-source "$session/env"
+trap 'bash tests/win32/wine_session.sh stop "$session" "$wine"; rm -f "$errors"' EXIT
+bash tests/win32/wine_session.sh start "$session" "$wine" >/dev/null
 
 field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One start; its figures line on stdout. The launch time is taken by this
-# shell right before it starts the Wine loader, so loading the program and
-# Wine's own set-up count.
+# shell right before it starts the session's run command, which sets the
+# session's environment and execs the Wine loader, so loading the program
+# and Wine's own set-up count, and so does the run command's bash.
 run_once() {
     local line
-    if ! line=$(KELMORA_LAUNCH_TIME=$EPOCHREALTIME "$KELMORA_WINE" "$dir/$1.exe" 2>"$errors"); then
+    if ! line=$(KELMORA_LAUNCH_TIME=$EPOCHREALTIME bash tests/win32/wine_session.sh run "$session" "$wine" \
+        "$dir/$1.exe" 2>"$errors"); then
         echo "$1 failed:" >&2
         cat "$errors" >&2
         exit 1
@@ -78,7 +80,7 @@ rin=$(median <<<"${real_in%$'\n'}")
 bin=$(median <<<"${bare_in%$'\n'}")
 rk=$(median <<<"${real_kib%$'\n'}")
 bk=$(median <<<"${bare_kib%$'\n'}")
-echo "== Wine $("$KELMORA_WINE" --version), Xvfb: $pairs pairs, medians; time from process start (clock: $since)"
+echo "== Wine $("$wine" --version), Xvfb: $pairs pairs, medians; time from process start (clock: $since)"
 awk -v rm="$rm" -v bm="$bm" -v rin="$rin" -v bin="$bin" -v rk="$rk" -v bk="$bk" 'BEGIN {
     printf "%-30s %14s %16s %14s\n", "", "first frame ms", "in process ms", "peak WS MiB"
     printf "%-30s %14.2f %16.2f %14.2f\n", "TForm1 (startup_bench_win32)", rm, rin, rk / 1024

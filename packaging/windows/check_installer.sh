@@ -5,9 +5,9 @@
 # uninstaller under Program Files, the Start-menu entries, and the
 # uninstall entry in the registry. Starts the installed program, closes it,
 # then runs the uninstaller silently and checks that everything is gone.
-# Usage: check_installer.sh <build-dir> <source-dir>. Needs a Wine session
-# (wine_session.sh) in the environment; exits 77 when Wine, xdotool or
-# makensis is missing.
+# Usage: check_installer.sh <build-dir> <source-dir>, in the Wine session of
+# tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
+# exits 77 when there is none or xdotool or makensis is missing.
 set -euo pipefail
 
 if [ $# -ne 2 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
@@ -17,7 +17,7 @@ fi
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/wine/wine_program.sh"
+source "$here/../../tests/support/wine_program.sh"
 wine_program_require
 if ! command -v makensis >/dev/null; then
     echo "makensis not found (Debian package nsis): skipped"
@@ -77,7 +77,7 @@ if [ -f "$menu/Kelmora.lnk" ]; then
     strings -a "$menu/Kelmora.lnk" | grep -qxF 'C:\Program Files\Kelmora\kelmora.exe' ||
         fail "the Start-menu entry does not start C:\Program Files\Kelmora\kelmora.exe"
 fi
-"$KELMORA_WINE" reg query "$uninstall_key" >"$work/reg" 2>&1 || true
+wine_in_session reg query "$uninstall_key" >"$work/reg" 2>&1 || true
 tr -d '\r' <"$work/reg" | grep -E 'DisplayName|UninstallString' || true
 grep -q 'DisplayName.*Kelmora 1.0 Beta' "$work/reg" || fail "no uninstall entry named 'Kelmora 1.0 Beta' in the registry"
 
@@ -108,7 +108,7 @@ if [ -f "$target/Uninstall.exe" ]; then
     done
     [ ! -e "$target" ] || fail "Program Files\\Kelmora is still there: $(cd "$target" && find . | tr '\n' ' ')"
     [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
-    "$KELMORA_WINE" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
+    wine_in_session reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -4,8 +4,9 @@
 # and, when the source tree has one, the licence, all in one folder named
 # after the zip. Then starts the unpacked program under Wine, waits for its
 # window, closes it as a user would and expects exit code 0.
-# Usage: check_zip.sh <build-dir> <source-dir>. Needs a Wine session (wine_session.sh)
-# in the environment; exits 77 when Wine or xdotool is missing.
+# Usage: check_zip.sh <build-dir> <source-dir>, in the Wine session of
+# tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
+# exits 77 when there is none or xdotool is missing.
 set -euo pipefail
 
 if [ $# -ne 2 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
@@ -15,7 +16,7 @@ fi
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/wine/wine_program.sh"
+source "$here/../../tests/support/wine_program.sh"
 wine_program_require
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-zip.XXXXXX")

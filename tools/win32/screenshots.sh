@@ -2,9 +2,9 @@
 # Writes the README's pictures of the Windows window as Wine draws it,
 # caption and frame included: screen-setup-windows.png (the window as it
 # starts) and screen-grid-windows.png (the 2 by 2 example entered and run).
-# Runs the driver in a private Wine session (its own Xvfb and prefix, removed
-# afterwards) with Wine drawing the window frames itself, as there is no
-# window manager, and captures each window with ImageMagick's import.
+# Runs the driver in a private Wine session (tests/win32/wine_session.sh: its
+# own Xvfb and prefix, removed afterwards, Wine drawing the window frames)
+# and captures each window with ImageMagick's import.
 # Usage: screenshots.sh <kelmora_screenshot_driver.exe> <output-folder>
 set -euo pipefail
 
@@ -18,21 +18,21 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/deps.sh"
 kelmora_ensure_packages imagemagick
 
-session=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")
-trap 'wine_program_cleanup; bash "$root/tests/support/wine/wine_session.sh" stop "$session"' EXIT
-bash "$root/tests/support/wine/wine_session.sh" start "$session" >/dev/null
-export KELMORA_WINE_SESSION=$session
-source "$root/tests/support/wine/wine_program.sh"
+export KELMORA_WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
+export KELMORA_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")
+trap 'wine_program_cleanup; bash "$root/tests/win32/wine_session.sh" stop "$KELMORA_WINE_SESSION" "$KELMORA_WINE"' EXIT
+source "$root/tests/support/wine_program.sh"
+# The session has Wine draw the window frames, as there is no window manager.
+bash "$root/tests/win32/wine_session.sh" start "$KELMORA_WINE_SESSION" "$KELMORA_WINE" >/dev/null
 wine_program_require
-# Without a window manager Wine leaves the frame undrawn unless it draws
-# the decorations itself.
-"$KELMORA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null
 # Wine draws the caption buttons with glyphs of its Marlett font, which
 # Debian's fonts-wine holds but Debian's Wine does not load from there by
-# itself; a copy in the prefix's Fonts folder is found.
+# itself; a copy in the prefix's Fonts folder is found once the session's
+# server restarts.
 if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
-    "$KELMORA_WINESERVER" -k 2>/dev/null || true
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine_in_session wineboot --shutdown >/dev/null 2>&1 || true
+    WINEPREFIX=$WINEPREFIX "$(dirname "$KELMORA_WINE")/wineserver" -k 2>/dev/null || true
 fi
 
 title="Kelmora 1.0 Beta"

@@ -1,27 +1,38 @@
-# Starts, watches and closes one Windows program in the Wine session that
-# wine_session.sh made; sourced by the package checks and the screenshot
-# script. KELMORA_WINE_SESSION names the session's folder.
+# Starts, watches and closes one Windows program in the Wine session of
+# tests/win32/wine_session.sh; sourced by the package checks and the
+# screenshot script. KELMORA_WINE_SESSION names the session's folder and
+# KELMORA_WINE the Wine loader it was made with.
 
 wine_program_pid=
 wine_program_log_file=
+wine_program_session_script=$(cd "$(dirname "${BASH_SOURCE[0]}")/../win32" && pwd)/wine_session.sh
 
 # Loads the session; exits 77 when there is none or xdotool is missing.
+# Sets WINEPREFIX (the prefix's folder) and DISPLAY for the caller.
 wine_program_require() {
-    if [ -z "${KELMORA_WINE_SESSION:-}" ] || [ ! -f "$KELMORA_WINE_SESSION/env" ]; then
-        echo "no Wine session (KELMORA_WINE_SESSION): skipped"
+    if [ -z "${KELMORA_WINE_SESSION:-}" ] || [ ! -s "$KELMORA_WINE_SESSION/display" ] ||
+        [ -z "${KELMORA_WINE:-}" ]; then
+        echo "no Wine session (KELMORA_WINE_SESSION, KELMORA_WINE): skipped"
         exit 77
     fi
-    source "$KELMORA_WINE_SESSION/env"
-    if ! command -v xdotool >/dev/null; then
-        echo "xdotool not found (Debian package xdotool): skipped"
+    if ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
+        echo "xdotool or xwininfo not found (Debian packages xdotool, x11-utils): skipped"
         exit 77
     fi
+    export WINEPREFIX=$KELMORA_WINE_SESSION/prefix
+    DISPLAY=":$(cat "$KELMORA_WINE_SESSION/display")"
+    export DISPLAY
     wine_program_log_file=$(mktemp "${TMPDIR:-/tmp}/kelmora-wine.XXXXXX")
+}
+
+# wine_in_session <program> [args...]: runs it through Wine in the session.
+wine_in_session() {
+    bash "$wine_program_session_script" run "$KELMORA_WINE_SESSION" "$KELMORA_WINE" "$@"
 }
 
 # wine_program_start <exe> [args...]: starts it in the background.
 wine_program_start() {
-    "$KELMORA_WINE" "$@" >"$wine_program_log_file" 2>&1 &
+    wine_in_session "$@" >"$wine_program_log_file" 2>&1 &
     wine_program_pid=$!
 }
 
@@ -50,10 +61,11 @@ wine_program_window_geometry() {
         /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%sx%s at %s,%s\n", w, h, x, y }'
 }
 
-# Asks the program's windows to close, as the close button does: taskkill
-# without /f sends WM_CLOSE.
+# Asks the windows of every program of that image name to close, as the
+# close button does: taskkill without /f sends WM_CLOSE. The checks that use
+# it run alone (RUN_SERIAL), so no other test's program is asked.
 wine_program_close() {
-    "$KELMORA_WINE" taskkill /im "$1" >/dev/null 2>&1 || true
+    wine_in_session taskkill /im "$1" >/dev/null 2>&1 || true
 }
 
 # wine_program_wait <seconds>: the program's exit status; 124 when it is
