@@ -2,7 +2,8 @@
 // again and again, through TForm1::Button2Click until the window has nothing
 // left to paint. After 1, 1,000 and 10,000 earlier presses it reports the
 // working set (resident size), its growth per press since the previous
-// checkpoint, the press time (median of the next presses) and the time to
+// checkpoint, the press time (median of the next presses; of it, the click
+// handler alone, without the paint after it) and the time to
 // select the whole report and copy it (EM_SETSEL and WM_COPY until painted).
 // The report's length is checked at every checkpoint and the clipboard's
 // text against the report after every copy: a dropped report stops the
@@ -143,6 +144,7 @@ struct Checkpoint {
     std::size_t workingSetKiB = 0;
     double copyMs = 0;
     std::vector<double> pressMs;
+    std::vector<double> clickMs;  // the handler alone, without the paint after it
 };
 
 }  // namespace
@@ -167,20 +169,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 
     std::vector<Checkpoint> checkpoints;
     for (int n : options.checkpoints)
-        checkpoints.push_back({n, 0, 0, {}});
+        checkpoints.push_back({n, 0, 0, {}, {}});
     const int last = options.checkpoints.back() + options.window;
     long long reportLength = 0;  // one press's report, line ends included
     std::size_t next = 0;  // the first checkpoint not yet reached
     for (int press = 1; press <= last; ++press) {
         const double start = NowMs();
         form.Button2Click();
+        const double clicked = NowMs();
         PumpUntilPainted();
         const double ms = NowMs() - start;
         if (press == 1)
             reportLength = GetWindowTextLengthW(memo);
         for (Checkpoint& c : checkpoints)
-            if (press > c.presses && press <= c.presses + options.window)
+            if (press > c.presses && press <= c.presses + options.window) {
                 c.pressMs.push_back(ms);
+                c.clickMs.push_back(clicked - start);
+            }
         if (next < checkpoints.size() && press == checkpoints[next].presses) {
             Checkpoint& c = checkpoints[next++];
             // Every report kept, each after a line end of its own.
@@ -201,8 +206,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     std::printf("press_bench_win32: 10x10, %lld characters a report, %d presses timed after "
                 "each checkpoint\n",
         reportLength, options.window);
-    std::printf("%12s %14s %18s %14s %14s\n", "after", "working set", "growth per press",
-        "press ms", "copy all ms");
+    std::printf("%12s %14s %18s %10s %14s %14s\n", "after", "working set", "growth per press",
+        "press ms", "of it click ms", "copy all ms");
     for (std::size_t k = 0; k < checkpoints.size(); ++k) {
         const Checkpoint& c = checkpoints[k];
         char growth[32] = "-";
@@ -213,8 +218,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
                 * 1024.0 / (c.presses - before.presses);
             std::snprintf(growth, sizeof growth, "%.0f B", perPress);
         }
-        std::printf("%12d %10.1f MiB %18s %14.3f %14.3f\n", c.presses,
-            static_cast<double>(c.workingSetKiB) / 1024.0, growth, Median(c.pressMs), c.copyMs);
+        std::printf("%12d %10.1f MiB %18s %10.3f %14.3f %14.3f\n", c.presses,
+            static_cast<double>(c.workingSetKiB) / 1024.0, growth, Median(c.pressMs),
+            Median(c.clickMs), c.copyMs);
     }
     std::fflush(stdout);
     return 0;
