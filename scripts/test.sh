@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kelmora and runs every test: the normal build, the same tests under
-# AddressSanitizer and UBSan, then each fuzz target for a bounded time.
+# AddressSanitizer and UBSan, the Windows program under Wine, then each fuzz
+# target for a bounded time.
 #   --quick            the normal build's tests only
 #   --fuzz-seconds N   time per fuzz target (default 60)
 set -euo pipefail
@@ -31,6 +32,15 @@ for preset in "${presets[@]}"; do
     echo "=== $preset: test"
     ctest --preset "$preset" -j "$jobs"
 done
+
+# The Win32 program, cross-built with MinGW-w64 and tested under Wine.
+if [ "$quick" -eq 0 ]; then
+    echo "=== windows: build"
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows -j "$jobs"
+    echo "=== windows: test"
+    ctest --preset windows -j "$jobs"
+fi
 
 if [ "$quick" -eq 0 ]; then
     echo "=== fuzz: ${fuzz_seconds} s per target"

@@ -6,8 +6,10 @@
 FontObject CreateFormFont()
 {
     const std::wstring face = Widen(kelmora::FontName);
+    // The captions are Russian: the font mapper takes the face's Cyrillic
+    // variant, or a face that has one where the face has none.
     return FontObject(CreateFontW(-kelmora::FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | FF_SWISS, face.c_str()));
 }
 

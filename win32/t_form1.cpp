@@ -291,18 +291,24 @@ void TForm1::ShiftChildren(POINT moved)
 {
     if (moved.x == 0 && moved.y == 0)
         return;
+    // One batch for every control: moving a hundred cells one by one
+    // repaints the window a hundred times.
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(2 * children_.size()));
     auto shift = [&](HWND control) {
         RECT r{};
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-        SetWindowPos(control, nullptr, r.left - moved.x, r.top - moved.y, 0, 0,
-            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (batch)
+            batch = DeferWindowPos(batch, control, nullptr, r.left - moved.x, r.top - moved.y, 0, 0,
+                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     };
     for (const Child& child : children_) {
         shift(child.window);
         if (child.upDown)
             shift(child.upDown);
     }
+    if (batch)
+        EndDeferWindowPos(batch);
     InvalidateRect(window_, nullptr, TRUE);
 }
 

@@ -38,6 +38,10 @@ start)
     use_session
     mkdir -p "$WINEPREFIX"
     "$wineserver" -p </dev/null >"$dir/wineserver.log" 2>&1
+    # The form's font as a Russian Windows has it: Wine's "MS Sans Serif"
+    # in its Cyrillic code page (fonts-wine), where Windows keeps it.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/sserifer.fon "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon"
     "$wine" wineboot --init </dev/null >"$dir/wineboot.log" 2>&1
     # Without a window manager a managed window waits for one on every
     # hide and destroy; Wine draws the frames itself instead.

@@ -1,0 +1,355 @@
+// The input grid "Создать" builds on the Win32 window: cells, their order,
+// places and input rules, and the client area's scrolling.
+
+#include <algorithm>
+
+#include "cell_name.h"
+#include "form_driver.h"
+#include "form_font.h"
+#include "grid_layout.h"
+
+using namespace driver;
+
+namespace {
+
+POINT TopLeft(const TForm1& form, std::string_view name)
+{
+    const RECT r = form.ControlBounds(name);
+    return {r.left, r.top};
+}
+
+void ExpectAt(const TForm1& form, std::string_view name, POINT expected)
+{
+    const POINT at = TopLeft(form, name);
+    EXPECT_EQ(at.x, expected.x) << name;
+    EXPECT_EQ(at.y, expected.y) << name;
+}
+
+TEST(Grid, TwoByTwo)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+
+    EXPECT_EQ(form.CellNames(),
+        (std::vector<std::string>{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01",
+            "Matrix02", "Matrix10", "Matrix20"}));
+    const std::vector<POINT> places
+        = {{25, 21}, {25, 42}, {50, 21}, {50, 42}, {85, 21}, {85, 42}, {25, 73}, {50, 73}};
+    HWND first = Find(form, "Matrix11");
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(first, WM_GETFONT, 0, 0));
+    const int cellHeight = LineHeight(font) + 8;
+    const std::vector<std::string> names = form.CellNames();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        ExpectAt(form, names[k], places[k]);
+        const RECT r = form.ControlBounds(names[k]);
+        EXPECT_EQ(r.right - r.left, 25) << names[k];
+        EXPECT_EQ(r.bottom - r.top, cellHeight) << names[k];
+        EXPECT_TRUE(IsWindowVisible(Find(form, names[k]))) << names[k];
+        EXPECT_EQ(Text(Find(form, names[k])), L"") << names[k];
+    }
+    ExpectAt(form, "Button2", {25, 104});
+    ExpectAt(form, "Memo1", {125, 21});
+    EXPECT_TRUE(IsWindowVisible(Find(form, "Button2")));
+    EXPECT_TRUE(IsWindowVisible(Find(form, "Memo1")));
+    for (const std::string_view setup : kelmora::SetupControls)
+        EXPECT_FALSE(Visible(Find(form, setup))) << setup;
+    EXPECT_FALSE(Visible(form.UpDown("SpinEdit1")));
+    EXPECT_EQ(FocusName(form), "Matrix11");
+}
+
+struct GridCase {
+    const char* name;
+    int R;
+    int C;
+    int supplyX;
+    int demandY;
+    POINT button;
+    POINT memo;
+};
+
+class GridEdges : public ::testing::TestWithParam<GridCase> { };
+
+TEST_P(GridEdges, CellsButtonAndReportInPlace)
+{
+    const GridCase& c = GetParam();
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, c.R, c.C);
+
+    const std::vector<std::string> names = form.CellNames();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(c.R * c.C + c.R + c.C));
+    for (int i = 1; i <= c.R; ++i) {
+        ExpectAt(form, "Matrix0" + std::to_string(i), {c.supplyX, 21 * i});
+        for (int j = 1; j <= c.C; ++j)
+            ExpectAt(form, "Matrix" + std::to_string(i) + std::to_string(j), {25 * j, 21 * i});
+    }
+    for (int j = 1; j <= c.C; ++j)
+        ExpectAt(form, "Matrix" + std::to_string(j) + "0", {25 * j, c.demandY});
+    ExpectAt(form, "Button2", c.button);
+    const RECT memo = form.ControlBounds("Memo1");
+    EXPECT_EQ(memo.left, c.memo.x);
+    EXPECT_EQ(memo.top, c.memo.y);
+    EXPECT_EQ(memo.right - memo.left, 185);
+    EXPECT_EQ(memo.bottom - memo.top, 177);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GridEdges,
+    ::testing::Values(GridCase{"R2C2", 2, 2, 85, 73, {25, 104}, {125, 21}},
+        GridCase{"R3C7", 3, 7, 210, 94, {150, 125}, {250, 21}},
+        GridCase{"R10C10", 10, 10, 285, 241, {225, 272}, {325, 21}},
+        GridCase{"R10C2", 10, 2, 85, 241, {25, 272}, {125, 21}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Tab runs from "Ввод" through the report area, down each cost column in
+// turn, then down the supplies, then along the demands, and back to "Ввод";
+// Shift+Tab runs the same way back.
+struct TabCase {
+    const char* name;
+    int R;
+    int C;
+    std::vector<std::string> cells;
+};
+
+class TabOrder : public ::testing::TestWithParam<TabCase> { };
+
+TEST_P(TabOrder, FollowsCreationOrder)
+{
+    const TabCase& c = GetParam();
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, c.R, c.C);
+    std::vector<std::string> expected = {"Button2", "Memo1"};
+    expected.insert(expected.end(), c.cells.begin(), c.cells.end());
+    expected.push_back("Button2");
+
+    SetFocus(Find(form, "Button2"));
+    std::vector<std::string> visited = {FocusName(form)};
+    for (std::size_t k = 1; k < expected.size(); ++k) {
+        PressKey(form, VK_TAB);
+        visited.push_back(FocusName(form));
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+std::vector<std::string> Names(int R, int C)
+{
+    std::vector<std::string> names;
+    for (const kelmora::CellId& cell : kelmora::GridCells(R, C))
+        names.push_back(kelmora::CellName(cell));
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TabOrder,
+    ::testing::Values(TabCase{"R3C2", 3, 2,
+                          {"Matrix11", "Matrix21", "Matrix31", "Matrix12", "Matrix22", "Matrix32",
+                              "Matrix01", "Matrix02", "Matrix03", "Matrix10", "Matrix20"}},
+        TabCase{"R2C2", 2, 2,
+            {"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01", "Matrix02", "Matrix10",
+                "Matrix20"}},
+        TabCase{"R3C7", 3, 7, Names(3, 7)}, TabCase{"R10C10", 10, 10, Names(10, 10)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Grid, ShiftTabGoesBack)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    SetFocus(Find(form, "Matrix12"));
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(form, VK_TAB);
+    const std::string back = FocusName(form);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(back, "Matrix21");
+}
+
+// What a cell keeps of what is typed into it.
+struct FilterCase {
+    const char* name;
+    const wchar_t* typed;
+    const wchar_t* kept;
+};
+
+class CellFilter : public ::testing::TestWithParam<FilterCase> { };
+
+TEST_P(CellFilter, KeepsDigitsTyped)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    HWND cell = Find(form, "Matrix11");
+    TypeInto(form, cell, GetParam().typed);
+    EXPECT_EQ(Text(cell), GetParam().kept);
+}
+
+// Pasted text goes through the same rule as typed text.
+TEST_P(CellFilter, KeepsDigitsPasted)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    HWND cell = Find(form, "Matrix22");
+    const std::wstring text = GetParam().typed;
+    ASSERT_TRUE(OpenClipboard(form.Handle()));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SetFocus(cell);
+    SendMessageW(cell, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(cell), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CellFilter,
+    ::testing::Values(FilterCase{"Digits", L"12", L"12"}, FilterCase{"ThreeDigits", L"999", L"999"},
+        FilterCase{"FourthDigitDropped", L"1234", L"123"},
+        FilterCase{"LettersDropped", L"1a2", L"12"}, FilterCase{"SignDropped", L"-5", L"5"},
+        FilterCase{"OnlyLetters", L"abc", L""}, FilterCase{"BlanksDropped", L" 7 ", L"7"},
+        FilterCase{"OtherScriptsDigitsDropped",
+            L"\u0663\u0664"
+            L"5",
+            L"5"},
+        FilterCase{"CyrillicDropped", L"1\u04302", L"12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The caret stays where the typing was when a character is dropped.
+TEST(Grid, DroppedCharacterLeavesCaretInPlace)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    HWND cell = Find(form, "Matrix11");
+    TypeInto(form, cell, L"13");
+    SendMessageW(cell, EM_SETSEL, 1, 1);
+    TypeChars(form, L"x2");
+    EXPECT_EQ(Text(cell), L"123");
+}
+
+// Reached by Tab, a cell's content is selected, so typing replaces it.
+TEST(Grid, TabSelectsContent)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    TypeInto(form, "Matrix21", "123");
+    SetFocus(Find(form, "Matrix11"));
+    PressKey(form, VK_TAB);
+    ASSERT_EQ(FocusName(form), "Matrix21");
+    TypeChars(form, L"5");
+    EXPECT_EQ(Text(Find(form, "Matrix21")), L"5");
+}
+
+// Three digits fit in a 25-pixel cell: the edit shows them without
+// scrolling its text.
+TEST(Grid, ThreeDigitsFit)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    HWND cell = Find(form, "Matrix11");
+    TypeInto(form, cell, L"888");
+    RECT text{};
+    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
+    EXPECT_GE(text.right - text.left, TextExtent(font, L"888").cx);
+    // The first character is still at the text's left edge.
+    const LRESULT first = SendMessageW(cell, EM_POSFROMCHAR, 0, 0);
+    EXPECT_EQ(static_cast<short>(LOWORD(first)), text.left);
+}
+
+bool HasBar(const TForm1& form, int bar)
+{
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    GetScrollBarInfo(form.Handle(), bar == SB_HORZ ? OBJID_HSCROLL : OBJID_VSCROLL, &info);
+    return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+// A window smaller than its controls scrolls its client area; Tab to a cell
+// out of view brings it into view.
+TEST(Grid, SmallWindowScrolls)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 10, 10);
+    EXPECT_FALSE(HasBar(form, SB_HORZ));
+    EXPECT_FALSE(HasBar(form, SB_VERT));
+
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(form);
+    EXPECT_TRUE(HasBar(form, SB_HORZ));
+    EXPECT_TRUE(HasBar(form, SB_VERT));
+    SCROLLINFO vertical{};
+    vertical.cbSize = sizeof vertical;
+    vertical.fMask = SIF_ALL;
+    GetScrollInfo(form.Handle(), SB_VERT, &vertical);
+    EXPECT_GE(vertical.nMax + 1, 272 + 25) << "the range reaches the input button";
+    SCROLLINFO horizontal = vertical;
+    GetScrollInfo(form.Handle(), SB_HORZ, &horizontal);
+    EXPECT_GE(horizontal.nMax + 1, 325 + 185) << "the range reaches the report's right edge";
+
+    // Places on the scrolled area stay the model's while the view moves.
+    SetFocus(Find(form, "Matrix11"));
+    for (int k = 0; k < 119; ++k)
+        PressKey(form, VK_TAB);
+    ASSERT_EQ(FocusName(form), "Matrix100");
+    EXPECT_GT(form.Offset().x, 0);
+    EXPECT_GT(form.Offset().y, 0);
+    ExpectAt(form, "Matrix100", {250, 241});
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    RECT cell{};
+    GetWindowRect(Find(form, "Matrix100"), &cell);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&cell), 2);
+    EXPECT_GE(cell.left, client.left);
+    EXPECT_GE(cell.top, client.top);
+    EXPECT_LE(cell.right, client.right);
+    EXPECT_LE(cell.bottom, client.bottom);
+
+    // Back to the first cell: the view returns to the top left.
+    PressKey(form, VK_TAB);  // Button2
+    PressKey(form, VK_TAB);  // Memo1
+    PressKey(form, VK_TAB);  // Matrix11
+    ASSERT_EQ(FocusName(form), "Matrix11");
+    ExpectAt(form, "Matrix11", {25, 21});
+    GetWindowRect(Find(form, "Matrix11"), &cell);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&cell), 2);
+    EXPECT_GE(cell.left, 0);
+    EXPECT_GE(cell.top, 0);
+}
+
+// The scroll bars move the view; growing the window again removes them.
+TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 10, 10);
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    SendMessageW(form.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageW(form.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_GT(form.Offset().y, 0);
+    EXPECT_GT(form.Offset().x, 0);
+    ExpectAt(form, "Matrix11", {25, 21});
+    SendMessageW(form.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    const RECT button = form.ControlBounds("Button2");
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(form.Offset().y + client.bottom, button.bottom)
+        << "the bottom shows the input button";
+
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 700, 450, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(form);
+    EXPECT_FALSE(HasBar(form, SB_HORZ));
+    EXPECT_FALSE(HasBar(form, SB_VERT));
+    EXPECT_EQ(form.Offset().x, 0);
+    EXPECT_EQ(form.Offset().y, 0);
+    ExpectAt(form, "Matrix11", {25, 21});
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// Presses of "Ввод" on the Win32 window, driven by typing into the cells as
+// a user would, and the error box.
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "form_driver.h"
+
+using namespace driver;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+void TypeEntries(TForm1& form, const Entries& entries)
+{
+    for (const auto& [name, value] : entries)
+        TypeInto(form, name, value);
+}
+
+TEST(Run, ExampleReportsByteForByte)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    Press(s.form);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(Report(s.form), kelmora::testing::Example2x2Report);
+    // The edit itself holds Windows line ends.
+    EXPECT_EQ(Text(Find(s.form, "Memo1")), WithCrLf(Widen(kelmora::testing::Example2x2Report)));
+    EXPECT_EQ(SendMessageW(Find(s.form, "Memo1"), EM_GETLINECOUNT, 0, 0) >= 8, true);
+}
+
+TEST(Run, TwoPressesGiveTwoReports)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    Press(s.form);
+    Press(s.form);
+    EXPECT_EQ(Report(s.form), ExampleReports(2));
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+}
+
+// A thousand reports run far past a multi-line edit's default limit of
+// some 30,000 characters; none is cut.
+TEST(Run, ThousandPressesKeepEveryReport)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    for (int k = 0; k < 1000; ++k)
+        Press(s.form);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    const std::string report = Report(s.form);
+    const std::string expected = ExampleReports(1000);
+    ASSERT_GT(expected.size(), 30000u * 2);
+    // Sizes and the first difference: the texts are too long to print.
+    EXPECT_EQ(report.size(), expected.size());
+    const auto differ
+        = std::mismatch(report.begin(), report.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(differ.first == report.end() && differ.second == expected.end())
+        << "first difference at byte " << (differ.first - report.begin());
+}
+
+// The report area can be selected and copied, though not edited.
+TEST(Run, ReportCanBeCopiedButNotEdited)
+{
+    ShownForm s;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    Press(s.form);
+    HWND memo = Find(s.form, "Memo1");
+    SetFocus(memo);
+    TypeChars(s.form, L"x");
+    EXPECT_EQ(Report(s.form), kelmora::testing::Example2x2Report);
+    SendMessageW(memo, EM_SETSEL, 0, -1);
+    SendMessageW(memo, WM_COPY, 0, 0);
+    ASSERT_TRUE(OpenClipboard(s.form.Handle()));
+    std::wstring copied;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        copied = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    EXPECT_EQ(Narrow(WithoutCr(copied)), kelmora::testing::Example2x2Report);
+}
+
+// A focused button is clicked by Enter as by Space.
+class KeyOnButton : public ::testing::TestWithParam<WPARAM> { };
+
+TEST_P(KeyOnButton, Clicks)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    TypeInto(s.form, "SpinEdit1", "3");
+    SetFocus(Find(s.form, "Button1"));
+    PressKey(s.form, GetParam());
+    ASSERT_EQ(s.form.CellNames().size(), 3u * 2 + 3 + 2);
+    TypeExample(s.form);
+    for (const char* name : {"Matrix31", "Matrix32", "Matrix03"})
+        TypeInto(s.form, name, "0");
+    SetFocus(Find(s.form, "Button2"));
+    PressKey(s.form, GetParam());
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_FALSE(Report(s.form).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyOnButton, ::testing::Values(WPARAM{VK_RETURN}, WPARAM{VK_SPACE}),
+    [](const auto& info) {
+        return info.param == VK_RETURN ? std::string("Enter") : std::string("Space");
+    });
+
+// An empty cell stops the press with the conversion message and leaves the
+// report as it was; once filled, the next press works.
+struct EmptyCase {
+    const char* cell;
+    const char* value;
+};
+
+class EmptyCell : public ::testing::TestWithParam<EmptyCase> { };
+
+TEST_P(EmptyCell, StopsPressUntilFilled)
+{
+    const EmptyCase& c = GetParam();
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    Press(s.form);
+    TypeInto(s.form, c.cell, "");
+    Press(s.form);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{"'' is not a valid integer value."});
+    EXPECT_EQ(Report(s.form), kelmora::testing::Example2x2Report);
+
+    TypeInto(s.form, c.cell, c.value);
+    Press(s.form);
+    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(Report(s.form), ExampleReports(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, EmptyCell,
+    ::testing::Values(EmptyCase{"Matrix11", "1"}, EmptyCase{"Matrix22", "4"},
+        EmptyCase{"Matrix02", "20"}, EmptyCase{"Matrix20", "25"}),
+    [](const auto& info) { return std::string(info.param.cell); });
+
+// Data the walk cannot finish on: the reason, and nothing appended; the
+// corrected data then report.
+struct DomainCase {
+    const char* name;
+    Entries entries;
+    const char* message;
+};
+
+class OutsideTheDomain : public ::testing::TestWithParam<DomainCase> { };
+
+TEST_P(OutsideTheDomain, ReasonAndNothingAppended)
+{
+    const DomainCase& c = GetParam();
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeEntries(s.form, c.entries);
+    Press(s.form);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(Report(s.form), "");
+
+    TypeExample(s.form);
+    Press(s.form);
+    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(Report(s.form), kelmora::testing::Example2x2Report);
+}
+
+const Entries Costs = {{"Matrix11", "1"}, {"Matrix12", "2"}, {"Matrix21", "3"}, {"Matrix22", "4"}};
+
+Entries WithCosts(const Entries& rest)
+{
+    Entries all = Costs;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain,
+    ::testing::Values(DomainCase{"SurplusSupply",
+                          WithCosts({{"Matrix01", "30"}, {"Matrix02", "30"}, {"Matrix10", "25"},
+                              {"Matrix20", "25"}}),
+                          "Сумма запасов 60 больше суммы потребностей 50."},
+        DomainCase{"LastColumnWithoutDemand",
+            WithCosts(
+                {{"Matrix01", "10"}, {"Matrix02", "10"}, {"Matrix10", "20"}, {"Matrix20", "0"}}),
+            "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей "
+            "без последнего столбца 20."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The real box, once: a second thread finds it, reads its title, icon and
+// text, and closes it; the press then goes on with nothing appended.
+struct SeenBox {
+    DWORD thread = 0;
+    std::wstring title;
+    std::wstring text;
+    HICON icon = nullptr;
+    std::atomic<bool> found = false;
+};
+
+BOOL CALLBACK ReadBoxPart(HWND child, LPARAM data)
+{
+    auto& seen = *reinterpret_cast<SeenBox*>(data);
+    wchar_t name[16]{};
+    GetClassNameW(child, name, 16);
+    if (std::wstring_view(name) != L"Static")
+        return TRUE;
+    if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+        seen.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    else if (!Text(child).empty())
+        seen.text = Text(child);
+    return TRUE;
+}
+
+BOOL CALLBACK ReadBox(HWND window, LPARAM data)
+{
+    auto& seen = *reinterpret_cast<SeenBox*>(data);
+    wchar_t name[16]{};
+    GetClassNameW(window, name, 16);
+    if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window))
+        return TRUE;
+    seen.title = Text(window);
+    EnumChildWindows(window, ReadBoxPart, data);
+    seen.found = true;
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+TEST(Run, RealErrorBox)
+{
+    ShownForm s;
+    CreateGrid(s.form, 2, 2);
+    SeenBox seen;
+    seen.thread = GetCurrentThreadId();
+    std::thread closer([&] {
+        for (int tries = 0; tries < 1000 && !seen.found; ++tries) {
+            EnumThreadWindows(seen.thread, ReadBox, reinterpret_cast<LPARAM>(&seen));
+            Sleep(10);
+        }
+    });
+    Press(s.form);
+    closer.join();
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(Narrow(seen.title), "win32_run_test") << "the program's name";
+    EXPECT_EQ(Narrow(seen.text), "'' is not a valid integer value.");
+    EXPECT_EQ(seen.icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(Report(s.form), "");
+}
+
+}  // namespace
