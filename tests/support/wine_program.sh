@@ -63,7 +63,8 @@ wine_program_window_geometry() {
 
 # Asks the windows of every program of that image name to close, as the
 # close button does: taskkill without /f sends WM_CLOSE. The checks that use
-# it run alone (RUN_SERIAL), so no other test's program is asked.
+# it hold the session's display (RESOURCE_LOCK wine_display), so no other
+# test's program is running.
 wine_program_close() {
     wine_in_session taskkill /im "$1" >/dev/null 2>&1 || true
 }
