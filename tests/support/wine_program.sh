@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts, watches and closes one Windows program in the Wine session of
 # tests/win32/wine_session.sh; sourced by the package checks and the
 # screenshot script. KELMORA_WINE_SESSION names the session's folder and

@@ -18,8 +18,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/deps.sh"
 kelmora_ensure_packages imagemagick
 
-export KELMORA_WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
-export KELMORA_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")
+KELMORA_WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
+KELMORA_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")
+export KELMORA_WINE KELMORA_WINE_SESSION
 trap 'wine_program_cleanup; bash "$root/tests/win32/wine_session.sh" stop "$KELMORA_WINE_SESSION" "$KELMORA_WINE"' EXIT
 source "$root/tests/support/wine_program.sh"
 # The session has Wine draw the window frames, as there is no window manager.
