@@ -2,7 +2,8 @@
 # Builds the Windows zip from a configured and built Win32 tree, unpacks it
 # into a temporary folder and checks what it holds: kelmora.exe, the README
 # and, when the source tree has one, the licence, all in one folder named
-# after the zip. Then starts the unpacked program under Wine, waits for its
+# after the zip, and a program that needs no DLL beyond Windows' own. Then
+# starts the unpacked program under Wine, waits for its
 # window, closes it as a user would and expects exit code 0.
 # Usage: check_zip.sh <build-dir> <source-dir>, in the Wine session of
 # tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
@@ -54,8 +55,23 @@ printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 diff -u "$work/expected" "$work/files" || fail "the zip holds other files than the program, README and licence"
 cmp -s "$work/unpacked/$name/README.txt" "$source_dir/README.md" || fail "README.txt is not the project's README.md"
 
-echo "--- start under Wine"
+echo "--- DLL imports"
 exe=$work/unpacked/$name/kelmora.exe
+# Windows' own DLLs; MinGW's C++ runtime (libstdc++-6, libgcc_s_seh-1,
+# libwinpthread-1) must be linked in instead.
+system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll shell32.dll user32.dll uxtheme.dll "
+objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
+if [ -f "$exe" ]; then
+    imports=$("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
+    echo "$imports" | tr '\n' ' '
+    echo
+    [ -n "$imports" ] || fail "no DLL imports read from kelmora.exe"
+    for dll in $imports; do
+        [[ "$system_dlls" == *" $dll "* ]] || fail "kelmora.exe needs $dll, which Windows does not ship"
+    done
+fi
+
+echo "--- start under Wine"
 if [ -f "$exe" ]; then
     wine_program_start "$exe"
     if wine_program_wait_window "Kelmora 1.0 Beta" 60; then
