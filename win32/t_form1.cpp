@@ -100,7 +100,11 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         OnCreate();
         return 0;
     case WM_COMMAND:
-        OnCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        // The dialog manager sends IDOK and IDCANCEL for Enter and Escape
+        // with the focused control as lParam; only a control's own
+        // notifications carry its identifier.
+        if (lParam && LOWORD(wParam) == GetDlgCtrlID(reinterpret_cast<HWND>(lParam)))
+            OnCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_NOTIFY:
         return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));

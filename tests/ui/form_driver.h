@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "error_box.h"
+#include "example_2x2.h"
 #include "t_form1.h"
 #include "t_mask_edit.h"
 #include "t_spin_edit.h"
@@ -92,18 +93,11 @@ inline void TypeCell(const TForm1& form, const QString& name, const QString& tex
 // Types the 2 by 2 example of costs 1 2 / 3 4, supplies 30 20, demands 25 25.
 inline void TypeExample(const TForm1& form)
 {
-    const QList<std::pair<const char*, const char*>> values = {
-        {"Matrix11", "1"},
-        {"Matrix12", "2"},
-        {"Matrix21", "3"},
-        {"Matrix22", "4"},
-        {"Matrix01", "30"},
-        {"Matrix02", "20"},
-        {"Matrix10", "25"},
-        {"Matrix20", "25"},
+    auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     };
-    for (const auto& [name, value] : values)
-        TypeCell(form, name, value);
+    for (const auto& [name, value] : kelmora::testing::Example2x2Cells)
+        TypeCell(form, text(name), text(value));
 }
 
 inline QStringList MemoLines(const TForm1& form)

@@ -249,6 +249,27 @@ TEST(Counter, ArrowButtonsStepFromTheShownValue)
     EXPECT_EQ(form.ColCount(), 8);
 }
 
+// Enter and Escape in a counter neither press a button nor close the window.
+class KeyInCounter : public ::testing::TestWithParam<WPARAM> { };
+
+TEST_P(KeyInCounter, ChangesNothing)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    TypeInto(form, "SpinEdit1", "4");
+    PressKey(form, GetParam());
+    EXPECT_TRUE(IsWindow(form.Handle()));
+    EXPECT_TRUE(form.CellNames().empty());
+    EXPECT_TRUE(IsWindowVisible(Find(form, "Button1")));
+    EXPECT_EQ(FocusName(form), "SpinEdit1");
+    EXPECT_EQ(form.RowCount(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyInCounter,
+    ::testing::Values(WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}), [](const auto& info) {
+        return info.param == VK_RETURN ? std::string("Enter") : std::string("Escape");
+    });
+
 // "Создать" reads the counts as typed, whether or not focus left them.
 TEST(Counter, CreateReadsTypedCounts)
 {

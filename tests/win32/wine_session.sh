@@ -21,9 +21,21 @@ use_session() {
     export DISPLAY
 }
 
+end_session() {
+    if [ -s "$dir/display" ]; then
+        use_session
+        "$wineserver" -k || true
+    fi
+    if [ -s "$dir/xvfb.pid" ]; then
+        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    fi
+    rm -rf "$dir"
+}
+
 case "$command" in
 start)
-    rm -rf "$dir"
+    # A run that was cut short leaves its servers behind.
+    end_session
     mkdir -p "$dir"
     # Every server keeps its output in DIR: CTest waits for the test's own
     # output to close, not for them.
@@ -38,10 +50,13 @@ start)
     use_session
     mkdir -p "$WINEPREFIX"
     "$wineserver" -p </dev/null >"$dir/wineserver.log" 2>&1
-    # The form's font as a Russian Windows has it: Wine's "MS Sans Serif"
-    # in its Cyrillic code page (fonts-wine), where Windows keeps it.
-    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-    cp /usr/share/wine/fonts/sserifer.fon "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon"
+    # Fonts where Windows keeps them (Wine's own, from fonts-wine): the
+    # form's "MS Sans Serif" in its Cyrillic code page, as a Russian Windows
+    # has it, and the frame's caption and button fonts.
+    fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/sserifer.fon "$fonts/sserife.fon"
+    cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
     "$wine" wineboot --init </dev/null >"$dir/wineboot.log" 2>&1
     # Without a window manager a managed window waits for one on every
     # hide and destroy; Wine draws the frames itself instead.
@@ -53,12 +68,7 @@ run)
     exec "$wine" "$@"
     ;;
 stop)
-    if [ -s "$dir/display" ]; then
-        use_session
-        "$wineserver" -k || true
-    fi
-    [ -s "$dir/xvfb.pid" ] && kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-    rm -rf "$dir"
+    end_session
     ;;
 *)
     echo "usage: $0 start|run|stop DIR WINE [PROGRAM...]" >&2
