@@ -26,15 +26,6 @@ source "$root/tests/support/wine_program.sh"
 # The session has Wine draw the window frames, as there is no window manager.
 bash "$root/tests/win32/wine_session.sh" start "$KELMORA_WINE_SESSION" "$KELMORA_WINE" >/dev/null
 wine_program_require
-# Wine draws the caption buttons with glyphs of its Marlett font, which
-# Debian's fonts-wine holds but Debian's Wine does not load from there by
-# itself; a copy in the prefix's Fonts folder is found once the session's
-# server restarts.
-if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
-    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    wine_in_session wineboot --shutdown >/dev/null 2>&1 || true
-    WINEPREFIX=$WINEPREFIX "$(dirname "$KELMORA_WINE")/wineserver" -k 2>/dev/null || true
-fi
 
 title="Kelmora 1.0 Beta"
 for state in setup grid; do
