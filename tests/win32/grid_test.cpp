@@ -193,14 +193,7 @@ TEST_P(CellFilter, KeepsDigitsPasted)
     TForm1& form = shown.form;
     CreateGrid(form, 2, 2);
     HWND cell = Find(form, "Matrix22");
-    const std::wstring text = GetParam().typed;
-    ASSERT_TRUE(OpenClipboard(form.Handle()));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
+    PutOnClipboard(form.Handle(), GetParam().typed);
     SetFocus(cell);
     SendMessageW(cell, WM_PASTE, 0, 0);
     EXPECT_EQ(Text(cell), GetParam().kept);
@@ -342,6 +335,15 @@ TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
     GetClientRect(form.Handle(), &client);
     EXPECT_EQ(form.Offset().y + client.bottom, button.bottom)
         << "the bottom shows the input button";
+
+    // The wheel scrolls the view up and down.
+    SendMessageW(form.Handle(), WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    const int wheeled = form.Offset().y;
+    EXPECT_GT(wheeled, 0);
+    SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(form.Offset().y, 0);
+    ExpectAt(form, "Matrix11", {25, 21});
 
     SetWindowPos(form.Handle(), nullptr, 0, 0, 700, 450, SWP_NOMOVE | SWP_NOZORDER);
     Pump(form);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "form_driver.h"
+#include "report_text.h"
 
 using namespace driver;
 
@@ -43,6 +44,72 @@ TEST(Run, TwoPressesGiveTwoReports)
     Press(s.form);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
     EXPECT_EQ(errors.messages, std::vector<std::string>{});
+}
+
+// Every value of a 10 by 10 grid is echoed at its own cell's place.
+TEST(Run, TenByTenEchoesEveryCellInPlace)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 10, 10);
+    auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
+    Entries entries;
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j)
+            entries.emplace_back(
+                "Matrix" + std::to_string(i) + std::to_string(j), std::to_string(cost(i, j)));
+        entries.emplace_back("Matrix0" + std::to_string(i), std::to_string(10 + i));  // 155 in all
+    }
+    for (int j = 1; j <= 9; ++j)
+        entries.emplace_back("Matrix" + std::to_string(j) + "0", std::to_string(j));  // 45 ...
+    entries.emplace_back("Matrix100", "110");  // ... + 110 = 155
+    TypeEntries(s.form, entries);
+    Press(s.form);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+
+    const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
+    ASSERT_EQ(lines.size(), 2u * 10 + 4);
+    for (int i = 1; i <= 10; ++i) {
+        std::string row;
+        for (int j = 1; j <= 10; ++j)
+            row += std::to_string(cost(i, j)) + " ";
+        row += std::to_string(10 + i);
+        EXPECT_EQ(lines[static_cast<std::size_t>(i)], row);
+    }
+    EXPECT_EQ(lines[11], "1 2 3 4 5 6 7 8 9 110 ");
+}
+
+TEST(Run, TenByTenAll999)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 10, 10);
+    for (const std::string& cell : s.form.CellNames())
+        TypeInto(s.form, cell, "999");
+    Press(s.form);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[13], "999 0 0 0 0 0 0 0 0 0 ");
+    EXPECT_EQ(lines[14], "0 999 0 0 0 0 0 0 0 0 ");
+    EXPECT_EQ(lines[22], "0 0 0 0 0 0 0 0 0 999 ");
+    EXPECT_EQ(lines.back(), "Результат: 9980010");
+}
+
+// A selection or caret the user left in the report area does not move where
+// the next report goes: it is appended at the end, nothing replaced.
+TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
+{
+    ShownForm s;
+    ErrorRecorder errors;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    Press(s.form);
+    HWND memo = Find(s.form, "Memo1");
+    SetFocus(memo);
+    SendMessageW(memo, EM_SETSEL, 2, 9);
+    Press(s.form);
+    EXPECT_EQ(Report(s.form), ExampleReports(2));
 }
 
 // A thousand reports run far past a multi-line edit's default limit of

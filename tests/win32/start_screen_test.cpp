@@ -195,6 +195,20 @@ TEST(Counter, LettersAreDroppedAsTyped)
     EXPECT_EQ(Text(rows), L"4");
 }
 
+// Pasted text goes through the counter rule as typed text does.
+TEST(Counter, KeepsSignAndDigitsPasted)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND rows = Find(form, "SpinEdit1");
+    PutOnClipboard(form.Handle(), L"a7b\u0663");
+    SetFocus(rows);
+    SendMessageW(rows, EM_SETSEL, 0, -1);
+    SendMessageW(rows, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(rows), L"7");
+    EXPECT_EQ(form.RowCount(), 7);
+}
+
 TEST(Counter, EmptyReadsMinimum)
 {
     ShownForm shown;
