@@ -1,0 +1,20 @@
+// Start-up of the real program on Windows: the common controls, the main
+// window created, shown and updated as kelmora.exe does it, up to the end of
+// its first frame. Linked with kelmora.exe's resources, manifest included.
+
+#include <windows.h>
+
+#include "first_paint.h"
+#include "t_form1.h"
+#include "win_app.h"
+#include "win_clock.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    const double startMs = NowMs();
+    InitControls(instance);
+    TForm1 form(instance);
+    ShowWindow(form.Handle(), show);
+    UpdateWindow(form.Handle());
+    return ReportFirstPaint("startup_bench", form.Handle(), startMs);
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Builds the NSIS installer from a configured and built Win32 tree, runs it
+# silently under Wine into the session's prefix and checks what it laid out:
+# the program, README, licence (when the source tree has one) and the
+# uninstaller under Program Files, the Start-menu entries, and the
+# uninstall entry in the registry. Starts the installed program, closes it,
+# then runs the uninstaller silently and checks that everything is gone.
+# Usage: check_installer.sh <build-dir> <source-dir>, in the Wine session of
+# tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
+# exits 77 when there is none or xdotool or makensis is missing.
+set -euo pipefail
+
+if [ $# -ne 2 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
+    echo "usage: $0 <configured build dir> <source dir>" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tests/support/wine_program.sh"
+wine_program_require
+if ! command -v makensis >/dev/null; then
+    echo "makensis not found (Debian package nsis): skipped"
+    exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-nsis.XXXXXX")
+trap 'wine_program_cleanup; rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+echo "--- cpack -G NSIS"
+if ! "${CPACK:-cpack}" -G NSIS --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    cat "$work"/out/_CPack_Packages/*/NSIS/NSISOutput.log 2>/dev/null || true
+    echo "FAIL: cpack could not build the installer"
+    exit 1
+fi
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+name=kelmora-$version-win64
+installer=$work/out/$name.exe
+if [ ! -f "$installer" ]; then
+    ls "$work/out"
+    echo "FAIL: no $name.exe"
+    exit 1
+fi
+echo "package: $name.exe, $(stat -c %s "$installer") bytes"
+
+# Program Files and the Start menu of the prefix, as Linux paths.
+drive_c=$WINEPREFIX/drive_c
+target=$drive_c/Program\ Files/Kelmora
+menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Kelmora\ 1.0\ Beta
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelmora'
+if [ -e "$target" ] || [ -e "$menu" ]; then
+    echo "FAIL: the prefix already holds an installed Kelmora"
+    exit 1
+fi
+
+echo "--- silent install"
+wine_program_start "$installer" /S
+status=0
+wine_program_wait 120 || status=$?
+[ "$status" -eq 0 ] || fail "the installer exited with status $status"
+(cd "$target" 2>/dev/null && find . -type f | sort) | tee "$work/files"
+expected=(./LICENSE.txt ./README.txt ./Uninstall.exe ./kelmora.exe)
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+diff -u "$work/expected" "$work/files" || fail "Program Files\\Kelmora holds other files than expected"
+(cd "$menu" 2>/dev/null && find . -type f | sort) | tee "$work/menu"
+printf '%s\n' ./Kelmora.lnk ./Uninstall.lnk >"$work/menu_expected"
+diff -u "$work/menu_expected" "$work/menu" || fail "the Start menu holds other entries than expected"
+if [ -f "$menu/Kelmora.lnk" ]; then
+    strings -a "$menu/Kelmora.lnk" | grep -qxF 'C:\Program Files\Kelmora\kelmora.exe' ||
+        fail "the Start-menu entry does not start C:\Program Files\Kelmora\kelmora.exe"
+fi
+wine_in_session reg query "$uninstall_key" >"$work/reg" 2>&1 || true
+tr -d '\r' <"$work/reg" | grep -E 'DisplayName|UninstallString' || true
+grep -q 'DisplayName.*Kelmora 1.0 Beta' "$work/reg" || fail "no uninstall entry named 'Kelmora 1.0 Beta' in the registry"
+
+echo "--- start the installed program"
+if [ -f "$target/kelmora.exe" ]; then
+    wine_program_start "C:\\Program Files\\Kelmora\\kelmora.exe"
+    if wine_program_wait_window "Kelmora 1.0 Beta" 60; then
+        echo "window shown"
+        wine_program_close kelmora.exe
+        status=0
+        wine_program_wait 30 || status=$?
+        [ "$status" -eq 0 ] || fail "the installed kelmora.exe exited with status $status"
+    else
+        wine_program_log
+        fail "the installed program showed no window within 60 s"
+    fi
+fi
+
+echo "--- silent uninstall"
+if [ -f "$target/Uninstall.exe" ]; then
+    # The uninstaller copies itself away and returns at once; its copy
+    # removes the folder.
+    wine_program_start "C:\\Program Files\\Kelmora\\Uninstall.exe" /S
+    wine_program_wait 60 || true
+    for _ in $(seq 150); do
+        [ -e "$target" ] || [ -e "$menu" ] || break
+        sleep 0.2
+    done
+    [ ! -e "$target" ] || fail "Program Files\\Kelmora is still there: $(cd "$target" && find . | tr '\n' ' ')"
+    [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
+    wine_in_session reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "OK: $name.exe"
