@@ -11,6 +11,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_GENERATOR ZIP NSIS)
+# Debian's tilde means nothing to Windows users: kelmora-1.0-beta-win64.zip.
+set(CPACK_PACKAGE_VERSION 1.0-beta)
 # The build is 64-bit only.
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kelmora)

@@ -1,54 +1,22 @@
 #!/usr/bin/env bash
 # Builds the NSIS installer from a configured and built Win32 tree, runs it
 # silently under Wine into the session's prefix and checks what it laid out:
-# the program, README, licence (when the source tree has one) and the
-# uninstaller under Program Files, the Start-menu entries, and the
-# uninstall entry in the registry. Starts the installed program, closes it,
+# the program, README, licence and the uninstaller under Program Files, the
+# Start-menu entries, and the uninstall entry in the registry. Starts the installed program, closes it,
 # then runs the uninstaller silently and checks that everything is gone.
 # Usage: check_installer.sh <build-dir> <source-dir>, in the Wine session of
 # tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
 # exits 77 when there is none or xdotool or makensis is missing.
 set -euo pipefail
 
-if [ $# -ne 2 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
-    echo "usage: $0 <configured build dir> <source dir>" >&2
-    exit 2
-fi
-build=$(cd "$1" && pwd)
-source_dir=$(cd "$2" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/wine_program.sh"
-wine_program_require
+source "$(dirname "$0")/package_check.sh"
+package_check_begin nsis "$@"
 if ! command -v makensis >/dev/null; then
     echo "makensis not found (Debian package nsis): skipped"
     exit 77
 fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-nsis.XXXXXX")
-trap 'wine_program_cleanup; rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-echo "--- cpack -G NSIS"
-if ! "${CPACK:-cpack}" -G NSIS --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    cat "$work"/out/_CPack_Packages/*/NSIS/NSISOutput.log 2>/dev/null || true
-    echo "FAIL: cpack could not build the installer"
-    exit 1
-fi
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-name=kelmora-$version-win64
-installer=$work/out/$name.exe
-if [ ! -f "$installer" ]; then
-    ls "$work/out"
-    echo "FAIL: no $name.exe"
-    exit 1
-fi
-echo "package: $name.exe, $(stat -c %s "$installer") bytes"
+package_build NSIS exe
+installer=$package
 
 # Program Files and the Start menu of the prefix, as Linux paths.
 drive_c=$WINEPREFIX/drive_c
@@ -81,19 +49,8 @@ tr -d '\r' <"$work/reg" | grep -E 'DisplayName|UninstallString' || true
 grep -q 'DisplayName.*Kelmora 1.0 Beta' "$work/reg" || fail "no uninstall entry named 'Kelmora 1.0 Beta' in the registry"
 
 echo "--- start the installed program"
-if [ -f "$target/kelmora.exe" ]; then
-    wine_program_start "C:\\Program Files\\Kelmora\\kelmora.exe"
-    if wine_program_wait_window "Kelmora 1.0 Beta" 60; then
-        echo "window shown"
-        wine_program_close kelmora.exe
-        status=0
-        wine_program_wait 30 || status=$?
-        [ "$status" -eq 0 ] || fail "the installed kelmora.exe exited with status $status"
-    else
-        wine_program_log
-        fail "the installed program showed no window within 60 s"
-    fi
-fi
+[ -f "$target/kelmora.exe" ] &&
+    package_run_program "C:\\Program Files\\Kelmora\\kelmora.exe" "the installed kelmora.exe"
 
 echo "--- silent uninstall"
 if [ -f "$target/Uninstall.exe" ]; then
@@ -110,8 +67,4 @@ if [ -f "$target/Uninstall.exe" ]; then
     wine_in_session reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "OK: $name.exe"
+package_check_end "$name.exe"

@@ -1,49 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Windows zip from a configured and built Win32 tree, unpacks it
 # into a temporary folder and checks what it holds: kelmora.exe, the README
-# and, when the source tree has one, the licence, all in one folder named
-# after the zip, and a program that needs no DLL beyond Windows' own. Then
-# starts the unpacked program under Wine, waits for its
-# window, closes it as a user would and expects exit code 0.
+# and the licence, all in one folder named after the zip, and a program that
+# needs no DLL beyond Windows' own. Then starts the unpacked program under
+# Wine, waits for its window, closes it as a user would and expects exit
+# code 0.
 # Usage: check_zip.sh <build-dir> <source-dir>, in the Wine session of
 # tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
 # exits 77 when there is none or xdotool is missing.
 set -euo pipefail
 
-if [ $# -ne 2 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
-    echo "usage: $0 <configured build dir> <source dir>" >&2
-    exit 2
-fi
-build=$(cd "$1" && pwd)
-source_dir=$(cd "$2" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/wine_program.sh"
-wine_program_require
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-zip.XXXXXX")
-trap 'wine_program_cleanup; rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-echo "--- cpack -G ZIP"
-if ! "${CPACK:-cpack}" -G ZIP --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    echo "FAIL: cpack could not build the zip"
-    exit 1
-fi
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-name=kelmora-$version-win64
-zip=$work/out/$name.zip
-if [ ! -f "$zip" ]; then
-    ls "$work/out"
-    echo "FAIL: no $name.zip"
-    exit 1
-fi
-echo "package: $name.zip, $(stat -c %s "$zip") bytes"
+source "$(dirname "$0")/package_check.sh"
+package_check_begin zip "$@"
+package_build ZIP zip
+zip=$package
 
 echo "--- contents"
 mkdir "$work/unpacked"
@@ -71,22 +41,6 @@ if [ -f "$exe" ]; then
 fi
 
 echo "--- start under Wine"
-if [ -f "$exe" ]; then
-    wine_program_start "$exe"
-    if wine_program_wait_window "Kelmora 1.0 Beta" 60; then
-        echo "window shown: $(wine_program_window_geometry "Kelmora 1.0 Beta")"
-        wine_program_close kelmora.exe
-        status=0
-        wine_program_wait 30 || status=$?
-        [ "$status" -eq 0 ] || fail "kelmora.exe exited with status $status"
-    else
-        wine_program_log
-        fail "no window 'Kelmora 1.0 Beta' within 60 s"
-    fi
-fi
+[ -f "$exe" ] && package_run_program "$exe" "kelmora.exe"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "OK: $name.zip"
+package_check_end "$name.zip"

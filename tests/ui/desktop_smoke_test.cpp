@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "private_desktop.h"
+#include "desktop_test_main.h"
 
 namespace {
 
@@ -88,19 +88,6 @@ private:
     const desktop::PrivateDesktop& desktop_;
 };
 
-int main(int argc, char* argv[])
-{
-    const desktop::PrivateDesktop desktop;
-    if (!desktop.Ready()) {
-        qWarning("%s", qPrintable(desktop.Error()));
-        return desktop.ToolMissing() ? desktop::SkipStatus : 1;
-    }
-    // The test reads the program's clipboard on the same desktop.
-    qputenv("DISPLAY", desktop.Display().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    DesktopSmokeTest test(desktop);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunOnPrivateDesktop<DesktopSmokeTest>(argc, argv); }
 
 #include "desktop_smoke_test.moc"

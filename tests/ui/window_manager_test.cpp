@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "private_desktop.h"
+#include "desktop_test_main.h"
 #include "t_form1.h"
 
 namespace {
@@ -85,19 +85,6 @@ private:
     const desktop::PrivateDesktop& desktop_;
 };
 
-int main(int argc, char* argv[])
-{
-    const desktop::PrivateDesktop desktop;
-    if (!desktop.Ready()) {
-        qWarning("%s", qPrintable(desktop.Error()));
-        return desktop.ToolMissing() ? desktop::SkipStatus : 1;
-    }
-    // The test's own windows go to the private desktop.
-    qputenv("DISPLAY", desktop.Display().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    WindowManagerTest test(desktop);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return RunOnPrivateDesktop<WindowManagerTest>(argc, argv); }
 
 #include "window_manager_test.moc"
