@@ -1,8 +1,8 @@
 // Starts the application, creates the main window and runs the event loop.
 // The program takes no arguments: only its name goes to Qt.
 
-#include "application.h"
-#include "t_form1.h"
+#include "ui/application.h"
+#include "ui/t_form1.h"
 
 int main(int argc, char* argv[])
 {

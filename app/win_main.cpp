@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "win_app.h"
+#include "win32/win_app.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {

@@ -3,7 +3,7 @@
 // demand, so the walk runs its full R + C - 1 steps) with ties along the way,
 // so that both branches of a step and the basic zeros after a tie are taken.
 
-#include "state_builder.h"
+#include "tests/support/state_builder.h"
 
 namespace kelmora::bench {
 

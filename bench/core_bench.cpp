@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_data.h"
-#include "report_lines.h"
-#include "solve.h"
+#include "bench/bench_data.h"
+#include "core/report_lines.h"
+#include "core/solve.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "form_setup.h"
+#include "bench/form_setup.h"
 
 #include <QtGlobal>
 
-#include "cell_name.h"
-#include "cell_slot.h"
-#include "error_box.h"
-#include "window_parts.h"
+#include "form/cell_name.h"
+#include "form/cell_slot.h"
+#include "tests/support/window_parts.h"
+#include "ui/error_box.h"
 
 void SetCounters(const TForm1& form, int R, int C)
 {

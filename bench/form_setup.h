@@ -2,7 +2,7 @@
 // Puts the main window in the state a benchmark starts from, through its
 // widgets as a user would leave them.
 
-#include "state_builder.h"
+#include "tests/support/state_builder.h"
 
 class TForm1;
 

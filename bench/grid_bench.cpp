@@ -8,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "form_setup.h"
-#include "paint_watch.h"
-#include "t_form1.h"
-#include "t_mask_edit.h"
+#include "bench/form_setup.h"
+#include "bench/paint_watch.h"
+#include "ui/t_form1.h"
+#include "ui/t_mask_edit.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include <chrono>
 
-#include "t_memo.h"
+#include "ui/t_memo.h"
 #include <benchmark/benchmark.h>
 
-#include "bench_data.h"
-#include "form_setup.h"
-#include "paint_watch.h"
-#include "window_parts.h"
+#include "bench/bench_data.h"
+#include "bench/form_setup.h"
+#include "bench/paint_watch.h"
+#include "tests/support/window_parts.h"
 
 namespace {
 

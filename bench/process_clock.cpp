@@ -1,4 +1,4 @@
-#include "process_clock.h"
+#include "bench/process_clock.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "form_setup.h"
+#include "bench/form_setup.h"
 
 int main(int argc, char* argv[])
 {

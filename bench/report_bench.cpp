@@ -23,14 +23,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_data.h"
-#include "form_setup.h"
-#include "paint_watch.h"
-#include "process_clock.h"
-#include "solve.h"
-#include "t_form1.h"
-#include "t_memo.h"
-#include "window_parts.h"
+#include "bench/bench_data.h"
+#include "bench/form_setup.h"
+#include "bench/paint_watch.h"
+#include "bench/process_clock.h"
+#include "core/solve.h"
+#include "tests/support/window_parts.h"
+#include "ui/t_form1.h"
+#include "ui/t_memo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
 
 int main(int argc, char* argv[])
 {

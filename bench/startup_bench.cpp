@@ -3,9 +3,9 @@
 
 #include <chrono>
 
-#include "application.h"
-#include "startup_probe.h"
-#include "t_form1.h"
+#include "bench/startup_probe.h"
+#include "ui/application.h"
+#include "ui/t_form1.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,12 +1,12 @@
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
 
 #include <clocale>
 #include <cstdio>
 
 #include <QWidget>
 
-#include "paint_watch.h"
-#include "process_clock.h"
+#include "bench/paint_watch.h"
+#include "bench/process_clock.h"
 
 int ReportFirstPaint(
     const char* name, QWidget& window, std::chrono::steady_clock::time_point mainStart)

@@ -1,4 +1,4 @@
-#include "north_west.h"
+#include "core/north_west.h"
 
 namespace kelmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The north-west corner rule and the price of the plan it builds.
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace kelmora {
 

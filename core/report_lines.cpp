@@ -1,4 +1,4 @@
-#include "report_lines.h"
+#include "core/report_lines.h"
 
 namespace kelmora {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace kelmora {
 

@@ -1,7 +1,7 @@
-#include "solve.h"
+#include "core/solve.h"
 
-#include "north_west.h"
-#include "walk_domain.h"
+#include "core/north_west.h"
+#include "core/walk_domain.h"
 
 namespace kelmora {
 

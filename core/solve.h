@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "problem_state.h"
-#include "report_lines.h"
+#include "core/problem_state.h"
+#include "core/report_lines.h"
 
 namespace kelmora {
 

@@ -1,4 +1,4 @@
-#include "walk_domain.h"
+#include "core/walk_domain.h"
 
 namespace kelmora {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace kelmora {
 

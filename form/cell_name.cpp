@@ -1,6 +1,6 @@
-#include "cell_name.h"
+#include "form/cell_name.h"
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace kelmora {
 namespace {

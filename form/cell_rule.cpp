@@ -1,4 +1,4 @@
-#include "cell_rule.h"
+#include "form/cell_rule.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "kept_text.h"
+#include "form/kept_text.h"
 
 namespace kelmora {
 

@@ -1,4 +1,4 @@
-#include "cell_slot.h"
+#include "form/cell_slot.h"
 
 namespace kelmora {
 

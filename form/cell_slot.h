@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "cell_name.h"
-#include "problem_state.h"
+#include "core/problem_state.h"
+#include "form/cell_name.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "counter_rule.h"
+#include "form/counter_rule.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "number_text.h"
+#include "form/number_text.h"
 
 namespace kelmora {
 namespace {

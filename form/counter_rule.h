@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kept_text.h"
+#include "form/kept_text.h"
 
 namespace kelmora {
 

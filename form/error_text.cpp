@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "form/error_text.h"
 
 namespace kelmora {
 

@@ -1,4 +1,4 @@
-#include "grid_layout.h"
+#include "form/grid_layout.h"
 
 namespace kelmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cell_name.h"
+#include "form/cell_name.h"
 
 namespace kelmora {
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "form/number_text.h"
 
 #include <limits>
 #include <string>

@@ -1,11 +1,11 @@
-#include "press.h"
+#include "form/press.h"
 
-#include "cell_name.h"
-#include "cell_rule.h"
-#include "cell_slot.h"
-#include "number_text.h"
-#include "report_lines.h"
-#include "solve.h"
+#include "core/report_lines.h"
+#include "core/solve.h"
+#include "form/cell_name.h"
+#include "form/cell_rule.h"
+#include "form/cell_slot.h"
+#include "form/number_text.h"
 
 namespace kelmora {
 

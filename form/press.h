@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace kelmora {
 

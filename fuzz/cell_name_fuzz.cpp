@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cell_name.h"
-#include "problem_state.h"
-#include "require.h"
+#include "core/problem_state.h"
+#include "form/cell_name.h"
+#include "fuzz/require.h"
 
 namespace {
 

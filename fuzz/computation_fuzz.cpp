@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <string>
 
-#include "north_west.h"
-#include "problem_state.h"
-#include "report_lines.h"
-#include "report_text.h"
-#include "require.h"
-#include "sentinel_state.h"
-#include "solve.h"
-#include "walk_domain.h"
+#include "core/north_west.h"
+#include "core/problem_state.h"
+#include "core/report_lines.h"
+#include "core/solve.h"
+#include "core/walk_domain.h"
+#include "fuzz/require.h"
+#include "tests/support/report_text.h"
+#include "tests/support/sentinel_state.h"
 
 namespace {
 

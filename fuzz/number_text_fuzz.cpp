@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
-#include "require.h"
+#include "form/number_text.h"
+#include "fuzz/require.h"
 
 namespace {
 

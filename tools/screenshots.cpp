@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QTest>
 
-#include "example_2x2.h"
-#include "window_parts.h"
+#include "tests/support/example_2x2.h"
+#include "tests/support/window_parts.h"
 
 namespace {
 

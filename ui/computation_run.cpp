@@ -1,7 +1,7 @@
-#include "computation_run.h"
+#include "ui/computation_run.h"
 
-#include "t_mask_edit.h"
-#include "t_memo.h"
+#include "ui/t_mask_edit.h"
+#include "ui/t_memo.h"
 
 std::vector<kelmora::CellText> GatherCells(const QWidget& clientArea)
 {

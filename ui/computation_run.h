@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "press.h"
+#include "form/press.h"
 
 class QWidget;
 class TMemo;

@@ -1,9 +1,9 @@
-#include "error_box.h"
+#include "ui/error_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "error_text.h"
+#include "form/error_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "input_grid.h"
+#include "ui/input_grid.h"
 
 #include <QWidget>
 
-#include "grid_layout.h"
-#include "t_mask_edit.h"
+#include "form/grid_layout.h"
+#include "ui/t_mask_edit.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "t_form1.h"
+#include "ui/t_form1.h"
 
 #include <QEvent>
 
-#include "cell_name.h"
-#include "computation_run.h"
-#include "error_box.h"
-#include "form_layout.h"
-#include "grid_layout.h"
-#include "input_grid.h"
-#include "press.h"
+#include "form/cell_name.h"
+#include "form/form_layout.h"
+#include "form/grid_layout.h"
+#include "form/press.h"
+#include "ui/computation_run.h"
+#include "ui/error_box.h"
+#include "ui/input_grid.h"
 #include "ui_main_window.h"
 
 TForm1* Form1 = nullptr;

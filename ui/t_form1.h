@@ -12,7 +12,7 @@
 
 #include <QWidget>
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace Ui {
 class TForm1;

@@ -1,11 +1,11 @@
-#include "t_mask_edit.h"
+#include "ui/t_mask_edit.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QValidator>
 
-#include "cell_rule.h"
-#include "grid_layout.h"
+#include "form/cell_rule.h"
+#include "form/grid_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "t_memo.h"
+#include "ui/t_memo.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 
-#include "t_memo_accessible.h"
+#include "ui/t_memo_accessible.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "t_memo_accessible.h"
+#include "ui/t_memo_accessible.h"
 
 #include <algorithm>
 
 #include <QAccessibleWidget>
 
-#include "t_memo.h"
+#include "ui/t_memo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "t_spin_edit.h"
+#include "ui/t_spin_edit.h"
 
-#include "counter_rule.h"
+#include "form/counter_rule.h"
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : QSpinBox(parent)

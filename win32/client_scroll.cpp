@@ -1,4 +1,4 @@
-#include "client_scroll.h"
+#include "win32/client_scroll.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "error_box.h"
+#include "win32/error_box.h"
 
-#include "error_text.h"
-#include "wide_text.h"
+#include "form/error_text.h"
+#include "win32/wide_text.h"
 
 namespace {
 

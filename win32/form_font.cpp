@@ -1,7 +1,7 @@
-#include "form_font.h"
+#include "win32/form_font.h"
 
-#include "form_layout.h"
-#include "wide_text.h"
+#include "form/form_layout.h"
+#include "win32/wide_text.h"
 
 FontObject CreateFormFont()
 {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gdi_object.h"
+#include "win32/gdi_object.h"
 
 // "MS Sans Serif" at a character height of 11 pixels (height -11).
 FontObject CreateFormFont();

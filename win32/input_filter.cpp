@@ -1,6 +1,6 @@
-#include "input_filter.h"
+#include "win32/input_filter.h"
 
-#include "wide_text.h"
+#include "win32/wide_text.h"
 
 std::wstring WindowText(HWND window)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "kept_text.h"
+#include "form/kept_text.h"
 
 using InputRule = kelmora::KeptText (*)(std::u32string_view typed, int cursor);
 

@@ -1,7 +1,7 @@
-#include "report_memo.h"
+#include "win32/report_memo.h"
 
-#include "input_filter.h"
-#include "wide_text.h"
+#include "win32/input_filter.h"
+#include "win32/wide_text.h"
 
 void LiftTextLimit(HWND memo) { SendMessageW(memo, EM_SETLIMITTEXT, 0, 0); }
 

@@ -1,21 +1,21 @@
-#include "t_form1.h"
+#include "win32/t_form1.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "cell_name.h"
-#include "cell_rule.h"
-#include "counter_rule.h"
-#include "error_box.h"
-#include "form_font.h"
-#include "form_layout.h"
-#include "grid_layout.h"
-#include "input_filter.h"
-#include "press.h"
-#include "report_memo.h"
-#include "wide_text.h"
+#include "form/cell_name.h"
+#include "form/cell_rule.h"
+#include "form/counter_rule.h"
+#include "form/form_layout.h"
+#include "form/grid_layout.h"
+#include "form/press.h"
+#include "win32/error_box.h"
+#include "win32/form_font.h"
+#include "win32/input_filter.h"
+#include "win32/report_memo.h"
+#include "win32/wide_text.h"
 
 namespace {
 

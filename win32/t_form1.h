@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client_scroll.h"
-#include "gdi_object.h"
-#include "problem_state.h"
+#include "core/problem_state.h"
+#include "win32/client_scroll.h"
+#include "win32/gdi_object.h"
 
 class TForm1 {
 public:

@@ -1,8 +1,8 @@
-#include "win_app.h"
+#include "win32/win_app.h"
 
 #include <commctrl.h>
 
-#include "t_form1.h"
+#include "win32/t_form1.h"
 
 void InitControls(HINSTANCE instance)
 {

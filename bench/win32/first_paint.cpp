@@ -1,8 +1,8 @@
-#include "first_paint.h"
+#include "bench/win32/first_paint.h"
 
 #include <cstdio>
 
-#include "win_clock.h"
+#include "bench/win32/win_clock.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 
 #include <windows.h>
 
-#include "bench_data.h"
-#include "cell_name.h"
-#include "cell_slot.h"
-#include "error_box.h"
-#include "t_form1.h"
-#include "win_app.h"
-#include "win_clock.h"
+#include "bench/bench_data.h"
+#include "bench/win32/win_clock.h"
+#include "form/cell_name.h"
+#include "form/cell_slot.h"
+#include "win32/error_box.h"
+#include "win32/t_form1.h"
+#include "win32/win_app.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
-#include "first_paint.h"
-#include "form_layout.h"
-#include "win_clock.h"
+#include "bench/win32/first_paint.h"
+#include "bench/win32/win_clock.h"
+#include "form/form_layout.h"
 
 namespace {
 

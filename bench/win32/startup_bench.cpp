@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
-#include "first_paint.h"
-#include "t_form1.h"
-#include "win_app.h"
-#include "win_clock.h"
+#include "bench/win32/first_paint.h"
+#include "bench/win32/win_clock.h"
+#include "win32/t_form1.h"
+#include "win32/win_app.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {

@@ -1,4 +1,4 @@
-#include "win_clock.h"
+#include "bench/win32/win_clock.h"
 
 #include <cstdlib>
 

@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "case_name.h"
-#include "north_west.h"
-#include "sentinel_state.h"
-#include "state_builder.h"
-#include "walk_domain.h"
+#include "core/north_west.h"
+#include "core/walk_domain.h"
+#include "tests/support/case_name.h"
+#include "tests/support/sentinel_state.h"
+#include "tests/support/state_builder.h"
 
 namespace kelmora {
 namespace {

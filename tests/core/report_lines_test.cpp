@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "example_2x2.h"
-#include "north_west.h"
-#include "report_lines.h"
-#include "report_text.h"
-#include "solve.h"
-#include "state_builder.h"
+#include "core/north_west.h"
+#include "core/report_lines.h"
+#include "core/solve.h"
+#include "tests/support/example_2x2.h"
+#include "tests/support/report_text.h"
+#include "tests/support/state_builder.h"
 
 namespace kelmora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "example_2x2.h"
-#include "solve.h"
-#include "state_builder.h"
+#include "core/solve.h"
+#include "tests/support/example_2x2.h"
+#include "tests/support/state_builder.h"
 
 namespace kelmora {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "cell_name.h"
-#include "cell_slot.h"
-#include "grid_layout.h"
-#include "problem_state.h"
+#include "core/problem_state.h"
+#include "form/cell_name.h"
+#include "form/cell_slot.h"
+#include "form/grid_layout.h"
 
 namespace kelmora {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cell_rule.h"
-#include "kept_text_case.h"
+#include "form/cell_rule.h"
+#include "tests/support/kept_text_case.h"
 
 namespace kelmora {
 

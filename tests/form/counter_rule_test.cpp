@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "counter_rule.h"
-#include "kept_text_case.h"
+#include "form/counter_rule.h"
+#include "tests/support/kept_text_case.h"
 
 namespace kelmora {
 

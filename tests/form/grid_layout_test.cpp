@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grid_layout.h"
+#include "form/grid_layout.h"
 
 namespace kelmora {
 namespace {

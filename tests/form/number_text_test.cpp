@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "case_name.h"
-#include "number_text.h"
+#include "form/number_text.h"
+#include "tests/support/case_name.h"
 
 namespace kelmora {
 namespace {

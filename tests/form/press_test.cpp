@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cell_name.h"
-#include "error_text.h"
-#include "example_2x2.h"
-#include "grid_layout.h"
-#include "press.h"
+#include "form/cell_name.h"
+#include "form/error_text.h"
+#include "form/grid_layout.h"
+#include "form/press.h"
+#include "tests/support/example_2x2.h"
 
 namespace kelmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "state_builder.h"
+#include "tests/support/state_builder.h"
 
 namespace kelmora::testing {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "kept_text.h"
+#include "form/kept_text.h"
 
 namespace kelmora {
 

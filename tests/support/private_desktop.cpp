@@ -1,4 +1,4 @@
-#include "private_desktop.h"
+#include "tests/support/private_desktop.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

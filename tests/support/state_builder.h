@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 namespace kelmora::testing {
 

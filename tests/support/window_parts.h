@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QString>
 
-#include "t_form1.h"
-#include "t_mask_edit.h"
-#include "t_memo.h"
-#include "t_spin_edit.h"
+#include "ui/t_form1.h"
+#include "ui/t_mask_edit.h"
+#include "ui/t_memo.h"
+#include "ui/t_spin_edit.h"
 
 namespace parts {
 

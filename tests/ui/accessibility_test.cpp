@@ -4,7 +4,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleTextInterface>
 
-#include "form_driver.h"
+#include "tests/ui/form_driver.h"
 
 using namespace driver;
 

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "form_driver.h"
-#include "keyboard_user.h"
+#include "tests/ui/form_driver.h"
+#include "tests/ui/keyboard_user.h"
 
 using namespace driver;
 

@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "desktop_test_main.h"
+#include "tests/ui/desktop_test_main.h"
 
 namespace {
 

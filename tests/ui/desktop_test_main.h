@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "private_desktop.h"
+#include "tests/support/private_desktop.h"
 
 template <typename Test>
 int RunOnPrivateDesktop(int argc, char* argv[])

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QTest>
 
-#include "error_box.h"
-#include "example_2x2.h"
-#include "window_parts.h"
+#include "tests/support/example_2x2.h"
+#include "tests/support/window_parts.h"
+#include "ui/error_box.h"
 
 namespace driver {
 

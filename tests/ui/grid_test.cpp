@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "form_driver.h"
-#include "grid_layout.h"
-#include "ink.h"
+#include "form/grid_layout.h"
+#include "tests/ui/form_driver.h"
+#include "tests/ui/ink.h"
 
 using namespace driver;
 

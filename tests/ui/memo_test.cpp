@@ -9,8 +9,8 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "keyboard_user.h"
-#include "t_memo.h"
+#include "tests/ui/keyboard_user.h"
+#include "ui/t_memo.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <QStringList>
 
-#include "cell_name.h"
-#include "cell_slot.h"
-#include "form_driver.h"
-#include "grid_layout.h"
-#include "number_text.h"
-#include "report_text.h"
-#include "solve.h"
+#include "core/solve.h"
+#include "form/cell_name.h"
+#include "form/cell_slot.h"
+#include "form/grid_layout.h"
+#include "form/number_text.h"
+#include "tests/support/report_text.h"
+#include "tests/ui/form_driver.h"
 
 namespace oracle {
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "application.h"
-#include "form_driver.h"
+#include "tests/ui/form_driver.h"
+#include "ui/application.h"
 
 using namespace driver;
 

@@ -9,8 +9,8 @@
 #include <QList>
 #include <QString>
 
-#include "cell_name.h"
-#include "grid_layout.h"
+#include "form/cell_name.h"
+#include "form/grid_layout.h"
 
 namespace random_user {
 

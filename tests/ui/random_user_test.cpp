@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "form_driver.h"
-#include "keyboard_user.h"
-#include "press_oracle.h"
-#include "random_problem.h"
+#include "tests/ui/form_driver.h"
+#include "tests/ui/keyboard_user.h"
+#include "tests/ui/press_oracle.h"
+#include "tests/ui/random_problem.h"
 
 using namespace random_user;
 

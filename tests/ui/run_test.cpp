@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "form_driver.h"
+#include "tests/ui/form_driver.h"
 
 using namespace driver;
 

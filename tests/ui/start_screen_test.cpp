@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "form_driver.h"
+#include "tests/ui/form_driver.h"
 
 using namespace driver;
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "desktop_test_main.h"
-#include "t_form1.h"
+#include "tests/ui/desktop_test_main.h"
+#include "ui/t_form1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "wide_text.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "error_box.h"
-#include "example_2x2.h"
-#include "form_layout.h"
-#include "report_memo.h"
-#include "t_form1.h"
-#include "wide_text.h"
+#include "form/form_layout.h"
+#include "tests/support/example_2x2.h"
+#include "win32/error_box.h"
+#include "win32/report_memo.h"
+#include "win32/t_form1.h"
+#include "win32/wide_text.h"
 
 namespace driver {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "case_name.h"
-#include "cell_name.h"
-#include "form_driver.h"
-#include "form_font.h"
-#include "grid_layout.h"
+#include "form/cell_name.h"
+#include "form/grid_layout.h"
+#include "tests/support/case_name.h"
+#include "tests/win32/form_driver.h"
+#include "win32/form_font.h"
 
 using namespace driver;
 

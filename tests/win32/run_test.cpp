@@ -5,9 +5,9 @@
 #include <atomic>
 #include <thread>
 
-#include "case_name.h"
-#include "form_driver.h"
-#include "report_text.h"
+#include "tests/support/case_name.h"
+#include "tests/support/report_text.h"
+#include "tests/win32/form_driver.h"
 
 using namespace driver;
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "case_name.h"
-#include "form_driver.h"
-#include "form_font.h"
-#include "form_layout.h"
+#include "form/form_layout.h"
+#include "tests/support/case_name.h"
+#include "tests/win32/form_driver.h"
+#include "win32/form_font.h"
 
 using namespace driver;
 

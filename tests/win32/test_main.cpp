@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win_app.h"
+#include "win32/win_app.h"
 
 int main(int argc, char** argv)
 {

@@ -10,8 +10,8 @@
 
 #include <windows.h>
 
-#include "t_form1.h"
-#include "win_app.h"
+#include "win32/t_form1.h"
+#include "win32/win_app.h"
 
 namespace {
 
