@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+namespace kelmora::qt {
 namespace detail {
 
 // The argument count and vector Qt keeps references to for its lifetime.
@@ -36,3 +37,5 @@ private:
     QTranslator qtTexts_;
     bool qtTextsLoaded_ = false;
 };
+
+}  // namespace kelmora::qt

@@ -7,6 +7,7 @@
 #include "form/cell_rule.h"
 #include "form/grid_layout.h"
 
+namespace kelmora::qt {
 namespace {
 
 // The mask's digit test takes any Unicode digit; the cell keeps what the cell
@@ -52,12 +53,6 @@ TMaskEdit::TMaskEdit(QWidget* parent)
     setTextMargins(-2, 0, -2, 0);
 }
 
-QString TMaskEdit::Text() const
-{
-    const std::string shown = displayText().toStdString();
-    return QString::fromStdString(std::string(kelmora::CellValueText(shown)));
-}
-
 void TMaskEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
@@ -72,7 +67,9 @@ void TMaskEdit::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     // A click past the typed digits would leave the caret at the mask's end,
     // where every digit typed is dropped; put it right after the digits.
-    const auto typed = static_cast<int>(Text().size());
+    const auto typed = static_cast<int>(kelmora::CellValueText(displayText().toStdString()).size());
     if (!hasSelectedText() && cursorPosition() > typed)
         setCursorPosition(typed);
 }
+
+}  // namespace kelmora::qt

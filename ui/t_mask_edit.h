@@ -5,16 +5,16 @@
 
 #include <QLineEdit>
 
+namespace kelmora::qt {
+
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TMaskEdit(QWidget* parent);
 
-    // The cell's value as the run converts it: the shown text, inner and
-    // leading blanks kept, trailing blanks removed.
-    QString Text() const;
-
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };
+
+}  // namespace kelmora::qt

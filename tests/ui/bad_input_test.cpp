@@ -73,13 +73,13 @@ QStringList CellInput(bool pasted, const QString& input)
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    ErrorRecorder errors;
+    ErrorRecorder& errors = shown.errors;
     CreateGrid(form, 2, 2);
     TypeExample(form);
     TMaskEdit* cell = Cell(form, "Matrix11");
     Enter(cell, pasted, input);
     QTest::keyClick(cell, Qt::Key_Tab);
-    QStringList outcome = {"shows '" + cell->Text() + "'"};
+    QStringList outcome = {"shows '" + CellText(cell) + "'"};
     Click(Button(form, "Button2"));
     outcome << MemoLines(form);
     for (const QString& message : errors.messages)

@@ -140,7 +140,7 @@ private slots:
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix11");
         TypeCell(cell, typed);
-        QCOMPARE(cell->Text(), kept);
+        QCOMPARE(CellText(cell), kept);
     }
 
     // Wherever the click lands in an empty cell, the digits typed after it show.
@@ -162,12 +162,12 @@ private slots:
         TMaskEdit* cell = Cell(form, "Matrix22");
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(x, 10));
         QTest::keyClicks(cell, "42");
-        QCOMPARE(cell->Text(), QString("42"));
+        QCOMPARE(CellText(cell), QString("42"));
 
         // A click after the digits continues them.
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(23, 10));
         QTest::keyClicks(cell, "7");
-        QCOMPARE(cell->Text(), QString("427"));
+        QCOMPARE(CellText(cell), QString("427"));
     }
 
     // Reached by Tab, typing replaces the cell's content.
@@ -181,7 +181,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Matrix21"));
         QTest::keyClicks(QApplication::focusWidget(), "5");
-        QCOMPARE(Cell(form, "Matrix21")->Text(), QString("5"));
+        QCOMPARE(CellText(Cell(form, "Matrix21")), QString("5"));
     }
 
     // Three digits fit in a 25-pixel cell: none is cut at either side.

@@ -108,8 +108,9 @@ private slots:
         const QString ok = russian_.translate("QPlatformTheme", "OK");
         QVERIFY(!ok.isEmpty());
         ShownForm shown;
-        QCOMPARE(
-            TextsOfPopup([&] { ShowException(&shown.form, "'' is not a valid integer value"); }),
+        QCOMPARE(TextsOfPopup([&] {
+            ShowException(ShowErrorBox, &shown.form, "'' is not a valid integer value");
+        }),
             QStringList{ok});
     }
 

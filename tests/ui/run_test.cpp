@@ -33,7 +33,7 @@ private slots:
     void exampleGivesItsEightLines()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -45,7 +45,7 @@ private slots:
     void twoPressesGiveTwoReports()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -59,7 +59,7 @@ private slots:
     void selectAllAndCopyGiveTheReports()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, value);
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -101,7 +101,7 @@ private slots:
         Press(s.form);
         QCOMPARE(errors.messages, QStringList{"'' is not a valid integer value."});
         QCOMPARE(MemoLines(s.form), Example2x2);
-        QCOMPARE(Cell(s.form, cell)->Text(), QString());
+        QCOMPARE(CellText(Cell(s.form, cell)), QString());
 
         TypeCell(s.form, cell, value);
         Press(s.form);
@@ -114,7 +114,7 @@ private slots:
     void blanksInCell()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
 
@@ -123,7 +123,7 @@ private slots:
         QTest::keyClick(supply, Qt::Key_Home);
         QTest::keyClick(supply, Qt::Key_Right);
         QTest::keyClicks(supply, "30");
-        QCOMPARE(supply->Text(), QString(" 30"));
+        QCOMPARE(CellText(supply), QString(" 30"));
         Press(s.form);
         QCOMPARE(errors.messages, QStringList());
         QCOMPARE(MemoLines(s.form), Example2x2);
@@ -132,7 +132,7 @@ private slots:
         TypeCell(cost, "1");
         QTest::keyClick(cost, Qt::Key_Right);
         QTest::keyClicks(cost, "2");
-        QCOMPARE(cost->Text(), QString("1 2"));
+        QCOMPARE(CellText(cost), QString("1 2"));
         Press(s.form);
         QCOMPARE(errors.messages, QStringList{"'1 2' is not a valid integer value."});
         QCOMPARE(MemoLines(s.form), Example2x2);
@@ -142,7 +142,7 @@ private slots:
     void tenByTenEchoesEveryCellInPlace()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 10, 10);
         Entries entries;
         auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
@@ -173,7 +173,7 @@ private slots:
     void tenByTenAll999()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 10, 10);
         for (TMaskEdit* cell : Cells(s.form))
             TypeCell(cell, "999");
@@ -209,7 +209,7 @@ private slots:
         QFETCH(Entries, entries);
         QFETCH(QString, message);
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeEntries(s.form, entries);
         Press(s.form);
@@ -225,7 +225,7 @@ private slots:
     // The real box, once: title, icon and text, closed as soon as it is up.
     void realErrorBox()
     {
-        ShownForm s;
+        ShownForm s(ShowErrorBox);
         CreateGrid(s.form, 2, 2);
         QString title;
         QString text;
