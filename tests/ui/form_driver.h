@@ -57,6 +57,12 @@ private:
     }
 };
 
+// A text of the window model or the case tables.
+inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // Replaces a counter's text by typing, as a user selecting it and typing would.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "tests/support/press_error_cases.h"
 #include "tests/ui/form_driver.h"
 
 using namespace driver;
@@ -78,14 +79,8 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("value");
-        QTest::newRow("first cost") << "Matrix11"
-                                    << "1";
-        QTest::newRow("last cost") << "Matrix22"
-                                   << "4";
-        QTest::newRow("supply") << "Matrix02"
-                                << "20";
-        QTest::newRow("last demand") << "Matrix20"
-                                     << "25";
+        for (const kelmora::testing::EmptyCellCase& c : kelmora::testing::EmptyCellCases)
+            QTest::newRow(c.name.data()) << Utf8(c.cell) << Utf8(c.refill);
     }
 
     void emptyCellStopsPress()
@@ -99,7 +94,7 @@ private slots:
         Press(s.form);
         TypeCell(s.form, cell, "");
         Press(s.form);
-        QCOMPARE(errors.messages, QStringList{"'' is not a valid integer value."});
+        QCOMPARE(errors.messages, QStringList{Utf8(kelmora::testing::EmptyCellError)});
         QCOMPARE(MemoLines(s.form), Example2x2);
         QCOMPARE(CellText(Cell(s.form, cell)), QString());
 
@@ -192,16 +187,12 @@ private slots:
     {
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("message");
-        const Entries costs = {{"Matrix11", 1}, {"Matrix12", 2}, {"Matrix21", 3}, {"Matrix22", 4}};
-        QTest::newRow("surplus supply") << costs
-                + Entries{{"Matrix01", 30}, {"Matrix02", 30}, {"Matrix10", 25}, {"Matrix20", 25}}
-                                        << "Сумма запасов 60 больше суммы потребностей 50.";
-        QTest::newRow("last column without demand")
-            << costs
-                + Entries{{"Matrix01", 10}, {"Matrix02", 10}, {"Matrix10", 20}, {"Matrix20", 0}}
-            << "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей "
-               "без "
-               "последнего столбца 20.";
+        for (const kelmora::testing::DomainCase& c : kelmora::testing::DomainCases) {
+            Entries entries;
+            for (const auto& [name, text] : c.cells)
+                entries.append({name, QString(text).toInt()});
+            QTest::newRow(c.name.data()) << entries << Utf8(c.error);
+        }
     }
 
     void outsideTheDomain()

@@ -15,11 +15,6 @@ using namespace driver;
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The class the form builds each kind of control with.
 bool HasKind(const QWidget* widget, kelmora::ControlKind kind)
 {
