@@ -34,9 +34,8 @@ Application::Application(char* programName)
     // The icons live in the window library, a static one: its resources are
     // registered by hand.
     InitIcons();
-    qtTextsLoaded_ = qtTexts_.load(
-        QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (qtTextsLoaded_)
+    if (qtTexts_.load(
+            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
     setWindowIcon(ProgramIcon());
     setDesktopFileName(QStringLiteral("kelmora"));

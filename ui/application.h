@@ -30,12 +30,8 @@ public:
     // programName: argv[0] as main() got it, or null.
     explicit Application(char* programName);
 
-    // Whether Qt's Russian texts were found and are in use.
-    bool QtTextsInRussian() const { return qtTextsLoaded_; }
-
 private:
     QTranslator qtTexts_;
-    bool qtTextsLoaded_ = false;
 };
 
 }  // namespace kelmora::qt
