@@ -577,8 +577,12 @@ void TMemo::timerEvent(QTimerEvent* event)
     } else if (event->timerId() == dragScroll_.timerId()) {
         if (!selecting_)
             return dragScroll_.stop();
+        const Row before = top_;
         ScrollBy(dragAt_.y() < 0 ? -1 : 1);
         MoveCursor(PositionAt(dragAt_), true);
+        // At the text's start or end there is nothing more to scroll to.
+        if (top_.line == before.line && top_.sub == before.sub)
+            dragScroll_.stop();
     } else if (event->timerId() == tripleClick_.timerId()) {
         tripleClick_.stop();
     } else {
