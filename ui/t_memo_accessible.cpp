@@ -81,15 +81,14 @@ Unit UnitNear(const TMemo& memo, int offset, QAccessible::TextBoundaryType type,
             i = type == QAccessible::CharBoundary ? count - 1 : std::max(0, count - 2);
         const int lo = side == Side::Before ? i - 1 : side == Side::At ? i : i + 1;
         const int hi = lo + 1;
-        const bool lowInside = lo >= 0 && (b[static_cast<std::size_t>(lo)] > from || from == 0);
+        // Before the text's own start or past its end there is no unit.
+        if ((lo < 0 && from == 0) || (hi >= count && to == size))
+            return {};
+        const bool lowInside
+            = lo >= 0 && lo < count && (b[static_cast<std::size_t>(lo)] > from || from == 0);
         const bool highInside = hi < count && (b[static_cast<std::size_t>(hi)] < to || to == size);
         if (lowInside && highInside)
             return {b[static_cast<std::size_t>(lo)], b[static_cast<std::size_t>(hi)]};
-        // Past the text's own start or end there is no unit.
-        const bool noneBelow = lo < 0 && from == 0;
-        const bool noneAbove = hi >= count && to == size;
-        if (noneBelow || noneAbove)
-            return {};
         if (!lowInside)
             above *= 2;
         if (!highInside)
