@@ -11,6 +11,8 @@
 
 #include "ui/t_memo.h"
 
+using kelmora::qt::TMemo;
+
 namespace {
 
 // One report of a 10 by 10 grid of 999s: header, data, plan and result.

@@ -7,6 +7,8 @@
 
 #include "ui/t_memo.h"
 
+using kelmora::qt::TMemo;
+
 namespace {
 
 // A pixel of the frame: darker than both the window's ground and the text's.
