@@ -4,7 +4,9 @@
 # (and any other Windows preset's folder) kelmora.exe, its zip and its
 # installer. The programs are the build's own (with their symbols; the
 # packages hold them stripped). Builds from scratch in <out>/build-<preset>,
-# without the tests.
+# without the tests. <out>/toolchain.txt names the commit and the Debian
+# packages, with their versions, that made the bytes: a rebuild with the same
+# versions gives the same files.
 #
 # usage: bash scripts/release.sh [out-dir]       (default build/packages)
 set -euo pipefail
@@ -34,6 +36,14 @@ build_packages() {
     find "$build/packages" -maxdepth 1 -type f -exec cp {} "$dest/" \;
     (cd "$dest" && sha256sum -- *)
 }
+
+{
+    echo "commit $(git rev-parse HEAD 2>/dev/null || echo unknown)"
+    dpkg-query -W -f='${Package} ${Version}\n' cmake libarchive13 gcc-12 g++-12 binutils libc6-dev \
+        libstdc++-12-dev qt6-base-dev qt6-base-dev-tools dpkg-dev gzip file \
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
+        g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev nsis 2>/dev/null || true
+} >"$out/toolchain.txt"
 
 build_packages release kelmora
 for preset in "${windows_presets[@]}"; do

@@ -61,7 +61,8 @@ case "$magic" in
     done
     dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]')
     echo "DLLs: $(tr '\n' ' ' <<<"$dlls")"
-    grep -Eq '^lib(ssp|gcc|stdc|winpthread)' <<<"$dlls" && fail "MinGW's runtime is needed as a DLL: $dlls"
+    runtime=$(grep -E "^lib(ssp|gcc|stdc|winpthread)" <<<"$dlls" | tr "\n" " " || true)
+    [ -z "$runtime" ] || fail "MinGW's runtime is needed as a DLL: $runtime"
     ;;
 *)
     fail "$program is neither an ELF nor a PE program (magic $magic)"

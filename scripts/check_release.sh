@@ -5,10 +5,13 @@
 # the .deb, each Windows build's kelmora.exe, zip and installer) is the same
 # byte for byte. Prints every artefact's SHA-256 from both builds; where two
 # differ, diffoscope (Debian's diffoscope-minimal) says how, and its report is
-# kept under build/reproducible/. The folders are removed at the end.
-# Uncommitted changes are not part of the check: it builds the commit.
+# kept under build/reproducible/. Then the first build's programs must be
+# hardened (tests/scripts/check_hardening.sh) and lintian must find nothing
+# to say about the .deb's hardening or sections. The folders are removed at
+# the end. Uncommitted changes are not part of the check: it builds the
+# commit.
 #
-# usage: bash scripts/check_reproducible.sh
+# usage: bash scripts/check_release.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
@@ -69,7 +72,7 @@ while IFS= read -r file; do
         if [ "$sum_two" != missing ] && command -v diffoscope >/dev/null; then
             mkdir -p "$reports/$(dirname "$file")"
             report=$reports/$file.diffoscope.txt
-            diffoscope --no-progress --text "$report" "$one/$file" "$two/$file" >/dev/null 2>&1 || true
+            timeout 300 diffoscope --no-progress --text "$report" "$one/$file" "$two/$file" >/dev/null 2>&1 || true
             head -n 40 "$report"
             echo "          (diffoscope's report: ${report#"$repo"/})"
         fi
@@ -78,8 +81,32 @@ done < <(list "$one")
 [ -n "$(list "$one")" ] || { echo "FAIL: no artefacts"; failures=$((failures + 1)); }
 
 echo "reproducible: two builds in $((SECONDS - start)) s"
+
+echo "=== release: hardening"
+# cache_value <build> <variable>: a tool's path from a build's CMake cache.
+cache_value() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+for program in "$one"/*/kelmora "$one"/*/kelmora.exe; do
+    [ -f "$program" ] || continue
+    build_dir=$one/build-$(basename "$(dirname "$program")")
+    if ! OBJDUMP=$(cache_value "$build_dir" CMAKE_OBJDUMP) NM=$(cache_value "$build_dir" CMAKE_NM) \
+        bash tests/scripts/check_hardening.sh "$program"; then
+        failures=$((failures + 1))
+    fi
+done
+
+echo "=== release: lintian"
+for deb in "$one"/*/*.deb; do
+    [ -f "$deb" ] || continue
+    lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+    grep -v 'running with root privileges' "$work/lintian.log" || true
+    if grep -Eq '^E: |hardening-|binary-has-unneeded-section' "$work/lintian.log"; then
+        echo "FAIL: lintian reports errors, or on the hardening or sections of $(basename "$deb")"
+        failures=$((failures + 1))
+    fi
+done
+
 if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures artefact(s) differ between two builds of $commit"
+    echo "FAIL: $failures check(s) of the release packages of $commit failed"
     exit 1
 fi
-echo "OK: every artefact of $commit is the same in both builds"
+echo "OK: every artefact of $commit is the same in both builds, hardened, lintian-clean"
