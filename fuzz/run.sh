@@ -21,7 +21,7 @@ fi
 
 bash scripts/setup.sh --fuzz
 
-build=build/fuzz
+build=build/fuzz  # the targets are in its fuzz/ folder
 cmake --preset fuzz -DKELMORA_WERROR=ON >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
@@ -41,10 +41,10 @@ fuzz() {
     cp -r "fuzz/corpus/$target" "$corpus"
     local common=("$corpus" -max_len="$max_len" -timeout=25 -artifact_prefix="$build/crashes/$target-")
     local start=$SECONDS
-    if "$build/$target" "${common[@]}" -max_total_time="$time" >"$log" 2>&1; then
+    if "$build/fuzz/$target" "${common[@]}" -max_total_time="$time" >"$log" 2>&1; then
         runs=$(runs_in "$log")
         if [ "$runs" -lt "$min_runs" ]; then
-            "$build/$target" "${common[@]}" -runs=$((min_runs - runs)) >"$log.more" 2>&1 || status=FAILED
+            "$build/fuzz/$target" "${common[@]}" -runs=$((min_runs - runs)) >"$log.more" 2>&1 || status=FAILED
             done_runs=$(runs_in "$log.more")
             runs=$((runs + done_runs))
             [ "$status" = ok ] || log=$log.more
