@@ -1,11 +1,13 @@
 # The same commit builds the same bytes wherever and whenever it is built.
-# - Paths: the source and build folders are written into the objects as "."
-#   (__FILE__, debug information). Debug builds keep the real paths for the
-#   debugger.
+# - Paths: the objects name the source folder "." and the build folder
+#   "build" (__FILE__, debug information). Debug builds keep the real paths
+#   for the debugger.
 # - Time: KELMORA_SOURCE_DATE_EPOCH, the time of the last commit (or the
 #   SOURCE_DATE_EPOCH the build was started with), stands for "now" wherever
 #   a tool would write the time: the packages and their file times (see
 #   below). The Qt resources and the Windows header carry no time at all.
+#   The time is read when the build is configured: packages are made from a
+#   freshly configured build (scripts/release.sh).
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(kelmora_epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -22,11 +24,12 @@ else()
   endif()
 endif()
 if(NOT kelmora_epoch MATCHES "^[0-9]+$")
-  # An unpacked source archive without git: the time of its newest part is
-  # not knowable either, so take a fixed one.
-  set(kelmora_epoch 0)
+  # Sources without their history and no SOURCE_DATE_EPOCH: the packages
+  # keep the files' own times rather than a made-up one.
+  message(STATUS "No commit time and no SOURCE_DATE_EPOCH: the packages will carry the build's file times")
+  set(kelmora_epoch "")
 endif()
-set(KELMORA_SOURCE_DATE_EPOCH ${kelmora_epoch})
+set(KELMORA_SOURCE_DATE_EPOCH "${kelmora_epoch}")
 
 if(NOT MSVC)
   # The last matching map wins, so the build folder (often inside the
@@ -49,5 +52,5 @@ endif()
 # and the staging folder's clean-up before it packs.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproduciblePackage.cmake)
-set(CPACK_KELMORA_SOURCE_DATE_EPOCH ${KELMORA_SOURCE_DATE_EPOCH})
+set(CPACK_KELMORA_SOURCE_DATE_EPOCH "${KELMORA_SOURCE_DATE_EPOCH}")
 set(CPACK_KELMORA_OBJCOPY ${CMAKE_OBJCOPY})

@@ -27,7 +27,7 @@ if(CPACK_STRIP_FILES AND CPACK_KELMORA_OBJCOPY)
 endif()
 
 find_program(touch_tool touch)
-if(touch_tool AND NOT CPACK_KELMORA_SOURCE_DATE_EPOCH STREQUAL "")
+if(touch_tool AND NOT "${CPACK_KELMORA_SOURCE_DATE_EPOCH}" STREQUAL "")
   file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
   execute_process(COMMAND "${touch_tool}" -h -d "@${CPACK_KELMORA_SOURCE_DATE_EPOCH}" ${entries} "${root}"
     RESULT_VARIABLE status)
