@@ -9,8 +9,7 @@
 #                        release preset's build/release
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-kelmora_ensure_packages
+bash scripts/setup.sh --bench
 
 quick=0
 for arg in "$@"; do

@@ -100,8 +100,7 @@ fi
 
 QT_QPA_PLATFORM=offscreen measure offscreen
 
-source scripts/deps.sh
-kelmora_ensure_packages xvfb || echo "xvfb could not be installed: offscreen only" >&2
+bash scripts/setup.sh --bench || echo "xvfb could not be installed: offscreen only" >&2
 if command -v xvfb-run >/dev/null; then
     KELMORA_BENCH_DIR=$dir xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
         bash "$0" --platform xcb "$pairs"

@@ -1,7 +1,5 @@
 # Binary packages with CPack: on Debian-like systems `cpack -G DEB` in the
 # build folder makes an installable .deb of what `cmake --install` lays out.
-set(KELMORA_MAINTAINER "Kelmora developers <kelmora@kelmora.example>"
-  CACHE STRING "Maintainer written into the binary packages")
 # Build trees configured earlier cached an address on localhost, which
 # lintian rejects; they take the new default.
 if(KELMORA_MAINTAINER STREQUAL "Kelmora developers <kelmora@localhost>")

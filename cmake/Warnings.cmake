@@ -1,5 +1,5 @@
-# Warnings are set per target so that third-party code keeps its own.
-option(KELMORA_WERROR "Treat compiler warnings as errors" OFF)
+# Warnings are set per target so that third-party code keeps its own;
+# KELMORA_WERROR makes them errors.
 
 function(kelmora_set_warnings target)
   if(MSVC)

@@ -32,3 +32,6 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # installed (Wine without wine32), writes the 64-bit registry and finds the
 # 64-bit Program Files.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installed files take the time they are installed, so the installer
+# holds no file time of the build (CPack writes some of its files as it packs).
+string(APPEND CPACK_NSIS_DEFINES "\nSetDateSave off")

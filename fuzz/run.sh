@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build/fuzz and fuzzes them on
-# scratch copies of their corpora, two at a time: the computation target on
-# one core for the whole time, the number and cell name targets one after the
-# other on the other. A target that has not made the minimum number of
+# Builds the libFuzzer targets with clang (the fuzz preset) into build/fuzz
+# and fuzzes them on scratch copies of their corpora, two at a time: the
+# computation target on one core for the whole time, the number and cell
+# name targets one after the other on the other. A target that has not made the minimum number of
 # executions by then runs on until it has, so a slow machine takes longer
 # rather than fuzzing less. Exits non-zero if any target finds a crash; the
 # input that broke it is kept under build/fuzz/crashes/ (commit it to the
@@ -19,12 +19,11 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ && "$min_runs" =~ ^[0-9]+$ ]]; then
     exit 2
 fi
 
-source scripts/deps.sh
-kelmora_ensure_packages clang libclang-rt-14-dev
+bash scripts/setup.sh --fuzz
 
-build=build/fuzz
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKELMORA_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+build=build/fuzz  # the targets are in its fuzz/ folder
+cmake --preset fuzz -DKELMORA_WERROR=ON >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -42,10 +41,10 @@ fuzz() {
     cp -r "fuzz/corpus/$target" "$corpus"
     local common=("$corpus" -max_len="$max_len" -timeout=25 -artifact_prefix="$build/crashes/$target-")
     local start=$SECONDS
-    if "$build/$target" "${common[@]}" -max_total_time="$time" >"$log" 2>&1; then
+    if "$build/fuzz/$target" "${common[@]}" -max_total_time="$time" >"$log" 2>&1; then
         runs=$(runs_in "$log")
         if [ "$runs" -lt "$min_runs" ]; then
-            "$build/$target" "${common[@]}" -runs=$((min_runs - runs)) >"$log.more" 2>&1 || status=FAILED
+            "$build/fuzz/$target" "${common[@]}" -runs=$((min_runs - runs)) >"$log.more" 2>&1 || status=FAILED
             done_runs=$(runs_in "$log.more")
             runs=$((runs + done_runs))
             [ "$status" = ok ] || log=$log.more

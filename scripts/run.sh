@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds Kelmora (optimised) and starts it.
+# Builds Kelmora (optimised, the program alone, in build/program) and starts
+# it. Installs only what that needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-kelmora_ensure_packages
+bash scripts/setup.sh --run
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target kelmora -j "$(nproc)"
-exec build/release/app/kelmora "$@"
+cmake --preset release -B build/program -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/program --target kelmora -j "$(nproc)"
+exec build/program/app/kelmora "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Kelmora and runs every test: the normal build, the same tests under
 # AddressSanitizer and UBSan (each replaying the fuzz corpora), the Windows
-# program under Wine, then the fuzz targets with libFuzzer, at least a
-# million executions each.
+# program under Wine, the release packages built twice and compared byte for
+# byte, then the fuzz targets with libFuzzer, at least a million executions
+# each.
 #   --quick            the normal build's tests only
 #   --fuzz-seconds N   how long the fuzz stage runs (default 150); each
 #                      target also runs on until it has made a million
@@ -49,8 +50,11 @@ print_summary() {
 }
 trap print_summary EXIT
 
-source scripts/deps.sh
-if ! kelmora_ensure_packages; then
+# The normal build's tests include the package checks, and the dev preset
+# builds the benchmarks.
+purposes=(--test --packaging --bench)
+[ "$quick" -eq 0 ] && purposes+=(--windows --fuzz)
+if ! bash scripts/setup.sh "${purposes[@]}"; then
     summary_add "packages: missing, nothing built"
     exit 1
 fi
@@ -92,6 +96,16 @@ for preset in "${presets[@]}"; do
         stage_failed
     fi
 done
+
+if [ "$quick" -eq 0 ]; then
+    log="$logs/release.log"
+    if bash scripts/check_release.sh 2>&1 | tee "$log"; then
+        summary_add "release: $(grep -c '^same ' "$log" || true) artefacts the same in two builds, hardened"
+    else
+        summary_add "release: $(grep -c '^DIFFERENT ' "$log" || true) artefact(s) differ between two builds: FAILED"
+        stage_failed
+    fi
+fi
 
 if [ "$quick" -eq 0 ]; then
     log="$logs/fuzz.log"

@@ -15,8 +15,7 @@ fi
 driver=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 out=$(cd "$2" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/scripts/deps.sh"
-kelmora_ensure_packages imagemagick
+bash "$root/scripts/setup.sh" --windows --also imagemagick
 
 KELMORA_WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
 KELMORA_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")

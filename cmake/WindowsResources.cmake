@@ -1,12 +1,12 @@
 # kelmora_add_windows_resources(target): links the icon, the version
 # information and the manifest into a Windows program, kelmora.exe or a
 # benchmark that must start as it does.
-set(KELMORA_RC_DIR ${CMAKE_CURRENT_LIST_DIR})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kelmora.rc.in ${CMAKE_BINARY_DIR}/win32/resources/kelmora.rc @ONLY)
+set(KELMORA_RC_DIR ${PROJECT_SOURCE_DIR}/win32/resources)
+configure_file(${KELMORA_RC_DIR}/kelmora.rc.in ${CMAKE_BINARY_DIR}/win32/resources/kelmora.rc @ONLY)
 
 function(kelmora_add_windows_resources target)
   set(rc ${CMAKE_BINARY_DIR}/win32/resources/kelmora.rc)
-  set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(dir ${KELMORA_RC_DIR})
   target_sources(${target} PRIVATE ${rc})
   set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${dir}/kelmora.ico ${dir}/kelmora.manifest)
   if(MSVC)
