@@ -11,6 +11,9 @@ kelmora_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev font
     appstream lintian clang-format-14 libclang-rt-14-dev)
 # The Windows program: cross compiler, GoogleTest sources, Wine on a private X server.
 kelmora_packages+=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine)
+# The 32-bit Windows program: its cross compiler, and Wine's 32-bit side that
+# a 64-bit prefix starts it on (from Debian's i386 architecture).
+kelmora_packages+=(g++-mingw-w64-i686-posix wine32:i386)
 # Its packages and their checks: the installer builder, the resource reader.
 kelmora_packages+=(nsis icoutils)
 
@@ -35,6 +38,9 @@ kelmora_ensure_packages() {
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}"
+    if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${as_root[@]}" dpkg --add-architecture i386
+    fi
     "${as_root[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
