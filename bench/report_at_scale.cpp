@@ -14,7 +14,8 @@ namespace {
 
 bool ParseCount(const std::string& text, int& value)
 {
-    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 7
+        || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     value = std::atoi(text.c_str());
     return value >= 1;
@@ -54,8 +55,8 @@ struct Row {
 
 }  // namespace
 
-bool ParseScaleOptions(const std::vector<std::string>& args, ScaleOptions& options,
-    std::string& error)
+bool ParseScaleOptions(
+    const std::vector<std::string>& args, ScaleOptions& options, std::string& error)
 {
     error.clear();
     for (std::size_t k = 0; k < args.size(); k += 2) {

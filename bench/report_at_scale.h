@@ -15,15 +15,16 @@
 namespace kelmora::bench {
 
 struct ScaleOptions {
-    std::vector<int> checkpoints{1, 1000, 10000};  // increasing, each after the last's timed presses
+    std::vector<int> checkpoints{
+        1, 1000, 10000};  // increasing, each after the last's timed presses
     int presses = 20;  // timed after each checkpoint
     int copies = 3;  // timed at each checkpoint
 };
 
 // Parses the arguments after the program's name; false with a message in
 // `error` when they are not the usage above.
-bool ParseScaleOptions(const std::vector<std::string>& args, ScaleOptions& options,
-    std::string& error);
+bool ParseScaleOptions(
+    const std::vector<std::string>& args, ScaleOptions& options, std::string& error);
 
 // The window under test, as each front end drives it. Texts are UTF-8 with
 // '\n' line ends, whatever the front end keeps.

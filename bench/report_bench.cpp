@@ -107,8 +107,9 @@ int main(int argc, char* argv[])
     std::string error;
     if (!kelmora::bench::ParseScaleOptions(
             std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "report_bench: %s\nusage: report_bench [--checkpoints N,N,...] "
-                             "[--presses N] [--copies N]\n",
+        std::fprintf(stderr,
+            "report_bench: %s\nusage: report_bench [--checkpoints N,N,...] "
+            "[--presses N] [--copies N]\n",
             error.c_str());
         return 2;
     }

@@ -153,8 +153,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     kelmora::bench::ScaleOptions options;
     std::string error;
     if (!kelmora::bench::ParseScaleOptions(args, options, error)) {
-        std::fprintf(stderr, "report_bench_win32: %s\nusage: report_bench_win32 "
-                             "[--checkpoints N,N,...] [--presses N] [--copies N]\n",
+        std::fprintf(stderr,
+            "report_bench_win32: %s\nusage: report_bench_win32 "
+            "[--checkpoints N,N,...] [--presses N] [--copies N]\n",
             error.c_str());
         return 2;
     }
