@@ -130,12 +130,13 @@ int RunReportAtScale(const char* title, ReportWindow& window, const ScaleOptions
             window.Press();
             ++presses;
         }
-        const std::string expected = Expected(presses);
-        if (window.ReportText() != expected)
-            return fail("the report area does not hold every report", presses);
+        // Read before the benchmark builds its own copy of the text.
         Row row;
         row.presses = presses;
         row.residentKiB = window.ResidentKiB();
+        const std::string expected = Expected(presses);
+        if (window.ReportText() != expected)
+            return fail("the report area does not hold every report", presses);
         row.growthPerPress = (row.residentKiB - lastKiB) * 1024 / (presses - lastPresses);
         std::vector<double> copyMs;
         for (int k = 0; k < options.copies; ++k) {
