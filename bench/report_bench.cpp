@@ -1,72 +1,42 @@
-// The report area at scale, through the real window: "Ввод" on a filled
-// 10 by 10 grid after 1, 1,000 and 10,000 earlier presses.
+// The report at scale through the real Qt window, offscreen unless a display
+// is set: the checkpoints, checks and figures of bench/report_at_scale.h.
+// The resident size is read from /proc/self/statm after malloc_trim(0), so
+// that heap pages freed and reused count as growth.
 //
-// Press/N: the window's resident size after N presses, its growth per press
-// and the time of one more press (Button2Click until the report area has
-// painted). Copy/N: selecting the whole report and copying it, until the
-// clipboard gives the text back and the selection has painted; the text must
-// be every report joined by '\n', or the case fails.
-//
-// Resident sizes are read from /proc/self/statm after malloc_trim(0), so that
-// heap pages an earlier case freed, and this one reuses, count as growth.
+// usage: report_bench [--checkpoints 1,1000,10000] [--presses 20] [--copies 3]
 
 #include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
+#include <cstdio>
 #include <fstream>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QStringList>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/bench_data.h"
 #include "bench/form_setup.h"
 #include "bench/paint_watch.h"
-#include "bench/process_clock.h"
-#include "core/solve.h"
+#include "bench/report_at_scale.h"
 #include "tests/support/window_parts.h"
 #include "ui/t_form1.h"
 #include "ui/t_memo.h"
 
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-
-long ResidentKiB()
+double MsSince(std::chrono::steady_clock::time_point start)
 {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
-// VmHWM of /proc/self/status starts again from the current resident size.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-// The report one press of the benchmark's problem appends.
-const QString& OneReport()
-{
-    static const QString text = [] {
-        const kelmora::testing::Problem problem = kelmora::bench::Balanced10();
-        kelmora::ProblemState state = kelmora::testing::Make(problem);
-        kelmora::ReportLines lines;
-        if (!kelmora::SolveAndReport(state, problem.R(), problem.C(), lines).empty())
-            qFatal("the benchmark's problem is outside the walk's domain");
-        return QString::fromStdString(lines.Text());
-    }();
-    return text;
-}
-
-// The window on its grid screen with every cell filled, pressed on demand.
-class ReportWindow {
+class QtReportWindow final : public kelmora::bench::ReportWindow {
 public:
-    ReportWindow()
+    QtReportWindow()
     {
         const kelmora::testing::Problem problem = kelmora::bench::Balanced10();
         SetCounters(form_, problem.R(), problem.C());
@@ -75,101 +45,74 @@ public:
         form_.Button1Click();
         FillCells(form_, problem);
         DrainEvents();
-        watch_ = std::make_unique<PaintWatch>(*parts::Memo(form_)->viewport());
+        memo_ = parts::Memo(form_);
+        watch_ = std::make_unique<PaintWatch>(*memo_->viewport());
     }
 
-    // One press, until the report area has painted.
-    Seconds Press()
+    PressMs Press() override
     {
         watch_->Reset();
         const auto start = std::chrono::steady_clock::now();
         form_.Button2Click();
+        const double click = MsSince(start);
         if (!watch_->WaitForPaint())
-            qFatal("the report area did not paint after press %d", presses_ + 1);
-        ++presses_;
-        return std::chrono::steady_clock::now() - start;
+            qFatal("the report area did not paint after a press");
+        return {MsSince(start), click};
     }
 
-    void PressTimes(int n)
+    double SelectAllAndCopy(std::string& copied) override
     {
-        for (int k = 0; k < n; ++k)
-            Press();
-    }
-
-    // Select all and copy, until the clipboard's text is back and the
-    // selection has painted.
-    Seconds SelectAllAndCopy(QString& copied)
-    {
-        kelmora::qt::TMemo& memo = *parts::Memo(form_);
-        const int end = static_cast<int>(memo.toPlainText().size());
-        memo.SetSelection(end, end);
+        const int end = static_cast<int>(memo_->toPlainText().size());
+        memo_->SetSelection(end, end);
         DrainEvents();
         watch_->Reset();
         const auto start = std::chrono::steady_clock::now();
-        memo.selectAll();
-        memo.copy();
-        copied = QApplication::clipboard()->text();
+        memo_->selectAll();
+        memo_->copy();
+        const QString text = QApplication::clipboard()->text();
         if (!watch_->WaitForPaint())
             qFatal("the report area did not paint the selection");
-        return std::chrono::steady_clock::now() - start;
+        const double ms = MsSince(start);
+        copied = text.toStdString();
+        return ms;
     }
 
-    // Every report so far, as the report area must give it back.
-    QString Expected() const { return QStringList(presses_, OneReport()).join(u'\n'); }
+    std::string ReportText() override { return memo_->toPlainText().toStdString(); }
+
+    double ResidentKiB() override
+    {
+        malloc_trim(0);
+        std::ifstream statm("/proc/self/statm");
+        long size = 0;
+        long resident = 0;
+        statm >> size >> resident;
+        return static_cast<double>(resident * (sysconf(_SC_PAGESIZE) / 1024));
+    }
 
 private:
     TForm1 form_{StopOnErrorBox()};
+    kelmora::qt::TMemo* memo_ = nullptr;
     std::unique_ptr<PaintWatch> watch_;
-    int presses_ = 0;
 };
 
-void Press(benchmark::State& state)
-{
-    const int earlier = static_cast<int>(state.range(0));
-    const long before = ResidentKiB();
-    ReportWindow window;
-    const long empty = ResidentKiB();
-    window.Press();
-    const long first = ResidentKiB();
-    window.PressTimes(earlier - 1);
-    const long after = ResidentKiB();
-
-    for (auto _ : state)
-        state.SetIterationTime(window.Press().count());
-
-    state.counters["window_kib"] = static_cast<double>(empty - before);
-    state.counters["rss_kib"] = static_cast<double>(after);
-    // After one press: what that first press added, one-off costs included.
-    state.counters["growth_per_press_b"] = earlier > 1
-        ? static_cast<double>(after - first) * 1024 / (earlier - 1)
-        : static_cast<double>(first - empty) * 1024;
-    state.counters["text_per_press_b"] = static_cast<double>(OneReport().toUtf8().size());
-}
-
-void Copy(benchmark::State& state)
-{
-    ReportWindow window;
-    window.PressTimes(static_cast<int>(state.range(0)));
-    const QString expected = window.Expected();
-    const long resident = ResidentKiB();
-    ResetPeak();
-
-    for (auto _ : state) {
-        QString copied;
-        state.SetIterationTime(window.SelectAllAndCopy(copied).count());
-        if (copied != expected) {
-            state.SkipWithError("the clipboard does not hold the report");
-            break;
-        }
-    }
-    state.counters["rss_kib"] = static_cast<double>(resident);
-    state.counters["copy_peak_extra_kib"] = static_cast<double>(PeakRssKiB() - resident);
-    state.counters["copied_chars"] = static_cast<double>(expected.size());
-}
-
-BENCHMARK(Press)->Arg(1)->Arg(1000)->Arg(10000)->Iterations(20)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(Copy)->Arg(1)->Arg(1000)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
-
 }  // namespace
+
+int main(int argc, char* argv[])
+{
+    DefaultToOffscreen();
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    StopOnErrorBox();
+    kelmora::bench::ScaleOptions options;
+    std::string error;
+    if (!kelmora::bench::ParseScaleOptions(
+            std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr,
+            "report_bench: %s\nusage: report_bench [--checkpoints N,N,...] "
+            "[--presses N] [--copies N]\n",
+            error.c_str());
+        return 2;
+    }
+    QtReportWindow window;
+    return kelmora::bench::RunReportAtScale("report_bench", window, options);
+}

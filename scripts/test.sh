@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds Kelmora and runs every test: the normal build, the same tests under
 # AddressSanitizer and UBSan (each replaying the fuzz corpora), the Windows
-# program under Wine, the release packages built twice and compared byte for
-# byte, then the fuzz targets with libFuzzer, at least a million executions
-# each.
+# program under Wine, 64-bit and 32-bit, the release packages built twice
+# and compared byte for byte, then the fuzz targets with libFuzzer, at least
+# a million executions each. The normal and the Windows builds build their
+# benchmarks too, without running them, so a benchmark that no longer builds
+# fails here.
 #   --quick            the normal build's tests only
 #   --fuzz-seconds N   how long the fuzz stage runs (default 150); each
 #                      target also runs on until it has made a million
@@ -77,7 +79,7 @@ test_counts() {
 
 presets=(dev)
 [ "$quick" -eq 0 ] && presets+=(asan)
-[ "$quick" -eq 0 ] && presets+=(windows)  # cross-built, tested under Wine
+[ "$quick" -eq 0 ] && presets+=(windows windows-x86)  # cross-built, tested under Wine
 for preset in "${presets[@]}"; do
     echo "=== $preset: build"
     # Warnings are errors here so that none reaches main.

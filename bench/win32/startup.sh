@@ -22,7 +22,7 @@ dir=${KELMORA_BENCH_DIR:-build/windows/bench/win32}
 for program in startup_bench_win32 startup_baseline_win32; do
     if [ ! -f "$dir/$program.exe" ]; then
         echo "$dir/$program.exe is missing; build it first:" >&2
-        echo "  cmake --preset windows -DKELMORA_BUILD_BENCH=ON && cmake --build --preset windows -j2" >&2
+        echo "  cmake --preset windows && cmake --build --preset windows -j2" >&2
         exit 1
     fi
 done

@@ -1,6 +1,8 @@
 // What start-up costs at least on Windows: a bare top-level window of the
 // main window's outer size with one static label in the form's font, shown,
-// up to its first frame.
+// up to its first frame. It carries kelmora.exe's manifest, so its label is
+// the same themed control (common controls 6) at the same dpi awareness as
+// the real window's, as a Windows user expects of any program.
 
 #include <string>
 

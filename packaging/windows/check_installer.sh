@@ -18,9 +18,18 @@ fi
 package_build NSIS exe
 installer=$package
 
+# The installer's Program Files and registry view: a 32-bit installer on
+# 64-bit Windows (the session's prefix) takes the 32-bit ones.
+program_files="Program Files"
+registry_view=/reg:64
+if [[ "$name" == *-win32 ]]; then
+    program_files="Program Files (x86)"
+    registry_view=/reg:32
+fi
+installed="C:\\$program_files\\Kelmora"
 # Program Files and the Start menu of the prefix, as Linux paths.
 drive_c=$WINEPREFIX/drive_c
-target=$drive_c/Program\ Files/Kelmora
+target=$drive_c/$program_files/Kelmora
 menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Kelmora\ 1.0\ Beta
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelmora'
 if [ -e "$target" ] || [ -e "$menu" ]; then
@@ -33,30 +42,30 @@ wine_program_start "$installer" /S
 status=0
 wine_program_wait 120 || status=$?
 [ "$status" -eq 0 ] || fail "the installer exited with status $status"
-(cd "$target" 2>/dev/null && find . -type f | sort) | tee "$work/files"
+(cd "$target" 2>/dev/null && find . -type f | sort || true) | tee "$work/files"
 expected=(./LICENSE.txt ./README.txt ./Uninstall.exe ./kelmora.exe)
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 diff -u "$work/expected" "$work/files" || fail "Program Files\\Kelmora holds other files than expected"
-(cd "$menu" 2>/dev/null && find . -type f | sort) | tee "$work/menu"
+(cd "$menu" 2>/dev/null && find . -type f | sort || true) | tee "$work/menu"
 printf '%s\n' ./Kelmora.lnk ./Uninstall.lnk >"$work/menu_expected"
 diff -u "$work/menu_expected" "$work/menu" || fail "the Start menu holds other entries than expected"
 if [ -f "$menu/Kelmora.lnk" ]; then
-    strings -a "$menu/Kelmora.lnk" | grep -qxF 'C:\Program Files\Kelmora\kelmora.exe' ||
-        fail "the Start-menu entry does not start C:\Program Files\Kelmora\kelmora.exe"
+    strings -a "$menu/Kelmora.lnk" | grep -qxF "$installed\\kelmora.exe" ||
+        fail "the Start-menu entry does not start $installed\\kelmora.exe"
 fi
-wine_in_session reg query "$uninstall_key" >"$work/reg" 2>&1 || true
+wine_in_session reg query "$uninstall_key" "$registry_view" >"$work/reg" 2>&1 || true
 tr -d '\r' <"$work/reg" | grep -E 'DisplayName|UninstallString' || true
 grep -q 'DisplayName.*Kelmora 1.0 Beta' "$work/reg" || fail "no uninstall entry named 'Kelmora 1.0 Beta' in the registry"
 
 echo "--- start the installed program"
 [ -f "$target/kelmora.exe" ] &&
-    package_run_program "C:\\Program Files\\Kelmora\\kelmora.exe" "the installed kelmora.exe"
+    package_run_program "$installed\\kelmora.exe" "the installed kelmora.exe"
 
 echo "--- silent uninstall"
 if [ -f "$target/Uninstall.exe" ]; then
     # The uninstaller copies itself away and returns at once; its copy
     # removes the folder.
-    wine_program_start "C:\\Program Files\\Kelmora\\Uninstall.exe" /S
+    wine_program_start "$installed\\Uninstall.exe" /S
     wine_program_wait 60 || true
     for _ in $(seq 150); do
         [ -e "$target" ] || [ -e "$menu" ] || break
@@ -64,7 +73,7 @@ if [ -f "$target/Uninstall.exe" ]; then
     done
     [ ! -e "$target" ] || fail "Program Files\\Kelmora is still there: $(cd "$target" && find . | tr '\n' ' ')"
     [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
-    wine_in_session reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
+    wine_in_session reg query "$uninstall_key" "$registry_view" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
 fi
 
 package_check_end "$name.exe"

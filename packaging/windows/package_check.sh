@@ -26,9 +26,10 @@ fail() {
 }
 
 # package_build <generator> <extension>: runs CPack into $work/out and sets
-# name (kelmora-<version>-win64) and package (its path); exits 1 on failure.
+# name (kelmora-<version>-win64, or win32 from the 32-bit build) and package
+# (its path); exits 1 on failure.
 package_build() {
-    local generator=$1 extension=$2 version
+    local generator=$1 extension=$2 version system
     echo "--- cpack -G $generator"
     if ! "${CPACK:-cpack}" -G "$generator" --config "$build/CPackConfig.cmake" -B "$work/out" \
         >"$work/cpack.log" 2>&1; then
@@ -38,7 +39,8 @@ package_build() {
         exit 1
     fi
     version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-    name=kelmora-$version-win64
+    system=$(sed -n 's/^set(CPACK_SYSTEM_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+    name=kelmora-$version-$system
     package=$work/out/$name.$extension
     if [ ! -f "$package" ]; then
         ls "$work/out"

@@ -77,7 +77,10 @@ inline void PressKey(TForm1& form, WPARAM key)
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
     PostMessageW(focus, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16));
     Pump(form);
-    PostMessageW(GetFocus(), WM_KEYUP, key, 1 | (static_cast<LPARAM>(scan) << 16) | (3LL << 30));
+    // The previous-state and transition bits (30, 31) as the 32 bits of a
+    // key message's lParam, whatever LPARAM's width.
+    const UINT keyUp = 1u | (scan << 16) | 0xC0000000u;
+    PostMessageW(GetFocus(), WM_KEYUP, key, static_cast<LPARAM>(keyUp));
     Pump(form);
 }
 
