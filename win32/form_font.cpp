@@ -2,15 +2,21 @@
 
 #include "form/form_layout.h"
 #include "win32/wide_text.h"
+#include "win32/windows_error.h"
+
+namespace kelmora::win32 {
 
 FontObject CreateFormFont()
 {
     const std::wstring face = Widen(kelmora::FontName);
     // The captions are Russian: the font mapper takes the face's Cyrillic
     // variant, or a face that has one where the face has none.
-    return FontObject(CreateFontW(-kelmora::FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+    HFONT font = CreateFontW(-kelmora::FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
         RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_SWISS, face.c_str()));
+        DEFAULT_PITCH | FF_SWISS, face.c_str());
+    if (!font)
+        ThrowLastError("Не удалось создать шрифт окна");
+    return FontObject(font);
 }
 
 namespace {
@@ -54,3 +60,5 @@ SIZE TextExtent(HFONT font, const std::wstring& text)
     GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
     return size;
 }
+
+}  // namespace kelmora::win32

@@ -2,12 +2,20 @@
 
 #include <commctrl.h>
 
+#include <exception>
+
+#include "form/error_text.h"
 #include "win32/t_form1.h"
+#include "win32/wide_text.h"
+#include "win32/windows_error.h"
+
+namespace kelmora::win32 {
 
 void InitControls(HINSTANCE instance)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
+    if (!InitCommonControlsEx(&controls))
+        ThrowLastError("Не удалось подключить стандартные элементы окна");
     TForm1::Register(instance);
 }
 
@@ -32,3 +40,17 @@ int RunApplication(HINSTANCE instance, int show)
     UpdateWindow(form.Handle());
     return RunMessageLoop(form);
 }
+
+int RunGuarded(const std::function<int()>& body, const ErrorPresenter& errors)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        errors(nullptr, Widen(kelmora::ErrorBoxText(error.what())));
+    } catch (...) {
+        errors(nullptr, Widen(kelmora::ErrorBoxText("Неизвестная ошибка")));
+    }
+    return 1;
+}
+
+}  // namespace kelmora::win32

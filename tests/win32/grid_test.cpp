@@ -10,12 +10,14 @@
 #include "win32/form_font.h"
 
 using namespace driver;
+using kelmora::win32::LineHeight;
+using kelmora::win32::TextExtent;
 
 namespace {
 
 POINT TopLeft(const TForm1& form, std::string_view name)
 {
-    const RECT r = form.ControlBounds(name);
+    const RECT r = ControlBounds(form, name);
     return {r.left, r.top};
 }
 
@@ -32,7 +34,7 @@ TEST(Grid, TwoByTwo)
     TForm1& form = shown.form;
     CreateGrid(form, 2, 2);
 
-    EXPECT_EQ(form.CellNames(),
+    EXPECT_EQ(CellNames(form),
         (std::vector<std::string>{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01",
             "Matrix02", "Matrix10", "Matrix20"}));
     const std::vector<POINT> places
@@ -40,10 +42,10 @@ TEST(Grid, TwoByTwo)
     HWND first = Find(form, "Matrix11");
     auto* font = reinterpret_cast<HFONT>(SendMessageW(first, WM_GETFONT, 0, 0));
     const int cellHeight = LineHeight(font) + 8;
-    const std::vector<std::string> names = form.CellNames();
+    const std::vector<std::string> names = CellNames(form);
     for (std::size_t k = 0; k < names.size(); ++k) {
         ExpectAt(form, names[k], places[k]);
-        const RECT r = form.ControlBounds(names[k]);
+        const RECT r = ControlBounds(form, names[k]);
         EXPECT_EQ(r.right - r.left, 25) << names[k];
         EXPECT_EQ(r.bottom - r.top, cellHeight) << names[k];
         EXPECT_TRUE(IsWindowVisible(Find(form, names[k]))) << names[k];
@@ -55,7 +57,7 @@ TEST(Grid, TwoByTwo)
     EXPECT_TRUE(IsWindowVisible(Find(form, "Memo1")));
     for (const std::string_view setup : kelmora::SetupControls)
         EXPECT_FALSE(Visible(Find(form, setup))) << setup;
-    EXPECT_FALSE(Visible(form.UpDown("SpinEdit1")));
+    EXPECT_FALSE(Visible(UpDown(form, "SpinEdit1")));
     EXPECT_EQ(FocusName(form), "Matrix11");
 }
 
@@ -78,7 +80,7 @@ TEST_P(GridEdges, CellsButtonAndReportInPlace)
     TForm1& form = shown.form;
     CreateGrid(form, c.R, c.C);
 
-    const std::vector<std::string> names = form.CellNames();
+    const std::vector<std::string> names = CellNames(form);
     ASSERT_EQ(names.size(), static_cast<std::size_t>(c.R * c.C + c.R + c.C));
     for (int i = 1; i <= c.R; ++i) {
         ExpectAt(form, "Matrix0" + std::to_string(i), {c.supplyX, 21 * i});
@@ -88,7 +90,7 @@ TEST_P(GridEdges, CellsButtonAndReportInPlace)
     for (int j = 1; j <= c.C; ++j)
         ExpectAt(form, "Matrix" + std::to_string(j) + "0", {25 * j, c.demandY});
     ExpectAt(form, "Button2", c.button);
-    const RECT memo = form.ControlBounds("Memo1");
+    const RECT memo = ControlBounds(form, "Memo1");
     EXPECT_EQ(memo.left, c.memo.x);
     EXPECT_EQ(memo.top, c.memo.y);
     EXPECT_EQ(memo.right - memo.left, 185);
@@ -293,8 +295,8 @@ TEST(Grid, SmallWindowScrolls)
     for (int k = 0; k < 119; ++k)
         PressKey(form, VK_TAB);
     ASSERT_EQ(FocusName(form), "Matrix100");
-    EXPECT_GT(form.Offset().x, 0);
-    EXPECT_GT(form.Offset().y, 0);
+    EXPECT_GT(Offset(form).x, 0);
+    EXPECT_GT(Offset(form).y, 0);
     ExpectAt(form, "Matrix100", {250, 241});
     RECT client{};
     GetClientRect(form.Handle(), &client);
@@ -327,31 +329,31 @@ TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
     SetWindowPos(form.Handle(), nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     SendMessageW(form.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
     SendMessageW(form.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
-    EXPECT_GT(form.Offset().y, 0);
-    EXPECT_GT(form.Offset().x, 0);
+    EXPECT_GT(Offset(form).y, 0);
+    EXPECT_GT(Offset(form).x, 0);
     ExpectAt(form, "Matrix11", {25, 21});
     SendMessageW(form.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
-    const RECT button = form.ControlBounds("Button2");
+    const RECT button = ControlBounds(form, "Button2");
     RECT client{};
     GetClientRect(form.Handle(), &client);
-    EXPECT_EQ(form.Offset().y + client.bottom, button.bottom)
+    EXPECT_EQ(Offset(form).y + client.bottom, button.bottom)
         << "the bottom shows the input button";
 
     // The wheel scrolls the view up and down.
     SendMessageW(form.Handle(), WM_VSCROLL, SB_TOP, 0);
     SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    const int wheeled = form.Offset().y;
+    const int wheeled = Offset(form).y;
     EXPECT_GT(wheeled, 0);
     SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(form.Offset().y, 0);
+    EXPECT_EQ(Offset(form).y, 0);
     ExpectAt(form, "Matrix11", {25, 21});
 
     SetWindowPos(form.Handle(), nullptr, 0, 0, 700, 450, SWP_NOMOVE | SWP_NOZORDER);
     Pump(form);
     EXPECT_FALSE(HasBar(form, SB_HORZ));
     EXPECT_FALSE(HasBar(form, SB_VERT));
-    EXPECT_EQ(form.Offset().x, 0);
-    EXPECT_EQ(form.Offset().y, 0);
+    EXPECT_EQ(Offset(form).x, 0);
+    EXPECT_EQ(Offset(form).y, 0);
     ExpectAt(form, "Matrix11", {25, 21});
 }
 

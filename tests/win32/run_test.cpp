@@ -24,11 +24,10 @@ void TypeEntries(TForm1& form, const Entries& entries)
 TEST(Run, ExampleReportsByteForByte)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
     // The edit itself holds Windows line ends.
     EXPECT_EQ(Text(Find(s.form, "Memo1")), WithCrLf(Widen(kelmora::testing::ExampleReport)));
@@ -38,20 +37,18 @@ TEST(Run, ExampleReportsByteForByte)
 TEST(Run, TwoPressesGiveTwoReports)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
     Press(s.form);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
 }
 
 // Every value of a 10 by 10 grid is echoed at its own cell's place.
 TEST(Run, TenByTenEchoesEveryCellInPlace)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 10, 10);
     auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
     Entries entries;
@@ -66,7 +63,7 @@ TEST(Run, TenByTenEchoesEveryCellInPlace)
     entries.emplace_back("Matrix100", "110");  // ... + 110 = 155
     TypeEntries(s.form, entries);
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
 
     const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
     ASSERT_EQ(lines.size(), 2u * 10 + 4);
@@ -83,12 +80,11 @@ TEST(Run, TenByTenEchoesEveryCellInPlace)
 TEST(Run, TenByTenAll999)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 10, 10);
-    for (const std::string& cell : s.form.CellNames())
+    for (const std::string& cell : CellNames(s.form))
         TypeInto(s.form, cell, "999");
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[13], "999 0 0 0 0 0 0 0 0 0 ");
@@ -102,7 +98,6 @@ TEST(Run, TenByTenAll999)
 TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
@@ -118,12 +113,11 @@ TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
 TEST(Run, ThousandPressesKeepEveryReport)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     for (int k = 0; k < 1000; ++k)
         Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     const std::string report = Report(s.form);
     const std::string expected = ExampleReports(1000);
     ASSERT_GT(expected.size(), 30000u * 2);
@@ -164,17 +158,16 @@ class KeyOnButton : public ::testing::TestWithParam<WPARAM> { };
 TEST_P(KeyOnButton, Clicks)
 {
     ShownForm s;
-    ErrorRecorder errors;
     TypeInto(s.form, "SpinEdit1", "3");
     SetFocus(Find(s.form, "Button1"));
     PressKey(s.form, GetParam());
-    ASSERT_EQ(s.form.CellNames().size(), 3u * 2 + 3 + 2);
+    ASSERT_EQ(CellNames(s.form).size(), 3u * 2 + 3 + 2);
     TypeExample(s.form);
     for (const char* name : {"Matrix31", "Matrix32", "Matrix03"})
         TypeInto(s.form, name, "0");
     SetFocus(Find(s.form, "Button2"));
     PressKey(s.form, GetParam());
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     EXPECT_FALSE(Report(s.form).empty());
 }
 
@@ -196,18 +189,17 @@ TEST_P(EmptyCell, StopsPressUntilFilled)
 {
     const EmptyCase& c = GetParam();
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
     TypeInto(s.form, c.cell, "");
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{"'' is not a valid integer value."});
+    EXPECT_EQ(s.errors, std::vector<std::string>{"'' is not a valid integer value."});
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 
     TypeInto(s.form, c.cell, c.value);
     Press(s.form);
-    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
 }
 
@@ -230,16 +222,15 @@ TEST_P(OutsideTheDomain, ReasonAndNothingAppended)
 {
     const DomainCase& c = GetParam();
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeEntries(s.form, c.entries);
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(s.errors, std::vector<std::string>{c.message});
     EXPECT_EQ(Report(s.form), "");
 
     TypeExample(s.form);
     Press(s.form);
-    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 }
 
@@ -304,7 +295,7 @@ BOOL CALLBACK ReadBox(HWND window, LPARAM data)
 
 TEST(Run, RealErrorBox)
 {
-    ShownForm s;
+    ShownForm s{kelmora::win32::ShowErrorBox};
     CreateGrid(s.form, 2, 2);
     SeenBox seen;
     seen.thread = GetCurrentThreadId();

@@ -8,6 +8,8 @@
 #include "win32/form_font.h"
 
 using namespace driver;
+using kelmora::win32::LineHeight;
+using kelmora::win32::TextExtent;
 
 namespace {
 
@@ -49,7 +51,7 @@ TEST(StartScreen, ShowsSetupScreen)
         EXPECT_TRUE(IsWindowVisible(Find(form, shownName))) << shownName;
     EXPECT_FALSE(IsWindowVisible(Find(form, "Button2")));
     EXPECT_FALSE(IsWindowVisible(Find(form, "Memo1")));
-    EXPECT_TRUE(form.CellNames().empty());
+    EXPECT_TRUE(CellNames(form).empty());
     // The first control in tab order takes the focus.
     EXPECT_EQ(FocusName(form), "SpinEdit1");
 }
@@ -86,9 +88,10 @@ TEST(StartScreen, ControlsInFormOrder)
          child = GetWindow(child, GW_HWNDNEXT)) {
         std::string name = "?";
         for (const kelmora::Control& control : kelmora::FormControls) {
-            if (form.Control(control.name) == child)
+            if (Find(form, control.name) == child)
                 name = control.name;
-            else if (form.UpDown(control.name) == child)
+            else if (control.kind == kelmora::ControlKind::Counter
+                && UpDown(form, control.name) == child)
                 name = std::string(control.name) + " arrows";
         }
         names.push_back(name);
@@ -108,7 +111,7 @@ class ControlPlace : public ::testing::TestWithParam<Place> { };
 TEST_P(ControlPlace, AtItsPlace)
 {
     TForm1 form(GetModuleHandleW(nullptr));
-    ExpectRect(form.ControlBounds(GetParam().name), GetParam().bounds, GetParam().name);
+    ExpectRect(ControlBounds(form, GetParam().name), GetParam().bounds, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, ControlPlace,
@@ -132,7 +135,7 @@ TEST_P(LabelCaption, ShowsWholeCaption)
     TForm1 form(GetModuleHandleW(nullptr));
     HWND label = Find(form, c.name);
     EXPECT_EQ(Utf8Text(label), c.caption);
-    const RECT bounds = form.ControlBounds(c.name);
+    const RECT bounds = ControlBounds(form, c.name);
     EXPECT_EQ(bounds.left, c.position.x);
     EXPECT_EQ(bounds.top, c.position.y);
     EXPECT_EQ(bounds.bottom - bounds.top, 13);
@@ -251,7 +254,7 @@ TEST(Counter, ArrowButtonsStepFromTheShownValue)
     ShownForm shown;
     TForm1& form = shown.form;
     HWND cols = Find(form, "SpinEdit2");
-    HWND arrows = form.UpDown("SpinEdit2");
+    HWND arrows = UpDown(form, "SpinEdit2");
     RECT area{};
     GetClientRect(arrows, &area);
     auto click = [&](bool up) {
@@ -279,7 +282,7 @@ TEST_P(KeyInCounter, ChangesNothing)
     TypeInto(form, "SpinEdit1", "4");
     PressKey(form, GetParam());
     EXPECT_TRUE(IsWindow(form.Handle()));
-    EXPECT_TRUE(form.CellNames().empty());
+    EXPECT_TRUE(CellNames(form).empty());
     EXPECT_TRUE(IsWindowVisible(Find(form, "Button1")));
     EXPECT_EQ(FocusName(form), "SpinEdit1");
     EXPECT_EQ(form.RowCount(), 4);
@@ -298,7 +301,7 @@ TEST(Counter, CreateReadsTypedCounts)
     TypeInto(form, "SpinEdit1", "25");
     TypeInto(form, "SpinEdit2", "1");
     Click(form, "Button1");
-    EXPECT_EQ(form.CellNames().size(), 10u * 2 + 10 + 2);
+    EXPECT_EQ(CellNames(form).size(), 10u * 2 + 10 + 2);
 }
 
 }  // namespace

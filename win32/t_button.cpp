@@ -1,0 +1,23 @@
+#include "win32/t_button.h"
+
+#include "win32/wide_text.h"
+
+namespace kelmora::win32 {
+
+void TButton::Create(HWND parent, const kelmora::Control& form, int id, HFONT font)
+{
+    const kelmora::Bounds& b = form.bounds;
+    Control::Create(parent, form.name,
+        {L"BUTTON", Widen(form.caption),
+            (form.visible ? WS_VISIBLE : 0u) | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0,
+            {b.left, b.top, b.left + b.width, b.top + b.height}, id},
+        font);
+}
+
+void TButton::OnCommand(int code)
+{
+    if (code == BN_CLICKED && OnClick)
+        OnClick();
+}
+
+}  // namespace kelmora::win32
