@@ -219,6 +219,33 @@ inline void Click(TForm1& form, std::string_view button)
     Pump(form);
 }
 
+// The middle of the control, in screen coordinates.
+inline POINT Middle(HWND control)
+{
+    RECT r{};
+    GetWindowRect(control, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The left button pressed or released at a screen point through the
+// system's input queue, as a real mouse does it: the system, not the test,
+// decides whether a press makes a double click.
+inline void MouseButton(TForm1& form, POINT at, bool down)
+{
+    SetCursorPos(at.x, at.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
+    Pump(form);
+}
+
+inline void MouseClick(TForm1& form, POINT at)
+{
+    MouseButton(form, at, true);
+    MouseButton(form, at, false);
+}
+
 // Focuses the edit, selects all it shows and types the text over it.
 inline void TypeInto(TForm1& form, HWND edit, std::wstring_view text)
 {

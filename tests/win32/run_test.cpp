@@ -176,6 +176,60 @@ INSTANTIATE_TEST_SUITE_P(
         return row.param == VK_RETURN ? std::string("Enter") : std::string("Space");
     });
 
+// Every click on "Ввод" is a press, however quickly it follows the last:
+// clicks with the mouse through the system's input queue, where a quick
+// second click arrives as a double click, and keys on the focused button.
+enum class Input { Mouse, Space, Enter };
+
+struct ClickCase {
+    const char* name;
+    Input input;
+    int clicks;
+};
+
+class QuickClicks : public ::testing::TestWithParam<ClickCase> { };
+
+TEST_P(QuickClicks, EachAppendsAReport)
+{
+    const ClickCase& c = GetParam();
+    ShownForm s;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    HWND button = Find(s.form, "Button2");
+    SetFocus(button);
+    for (int k = 0; k < c.clicks; ++k) {
+        if (c.input == Input::Mouse)
+            MouseClick(s.form, Middle(button));
+        else
+            PressKey(s.form, c.input == Input::Space ? VK_SPACE : VK_RETURN);
+    }
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
+    EXPECT_EQ(Report(s.form), ExampleReports(c.clicks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, QuickClicks,
+    ::testing::Values(ClickCase{"MouseOnce", Input::Mouse, 1},
+        ClickCase{"MouseDoubleClick", Input::Mouse, 2}, ClickCase{"MouseThreeClicks", Input::Mouse, 3},
+        ClickCase{"SpaceTwice", Input::Space, 2}, ClickCase{"EnterTwice", Input::Enter, 2}),
+    kelmora::testing::CaseName());
+
+// A press on "Создать" let go beside it is no click; the click that
+// follows at once, which the system takes for the second of a double
+// click, creates the grid.
+TEST(Run, CreateClickAfterACancelledPress)
+{
+    ShownForm s;
+    HWND button = Find(s.form, "Button1");
+    const POINT middle = Middle(button);
+    RECT frame{};
+    GetWindowRect(button, &frame);
+    MouseButton(s.form, middle, true);
+    MouseButton(s.form, {frame.right + 20, frame.bottom + 20}, false);
+    ASSERT_TRUE(CellNames(s.form).empty()) << "a press let go beside the button clicks nothing";
+    MouseClick(s.form, middle);
+    EXPECT_EQ(CellNames(s.form).size(), 2u * 2 + 2 + 2);
+}
+
 // An empty cell stops the press with the conversion message and leaves the
 // report as it was; once filled, the next press works.
 struct EmptyCase {
