@@ -98,6 +98,7 @@ private:
     HWND window_ = nullptr;
     ErrorPresenter errors_;
     FontObject font_;
+    FontObject cellFont_;  // empty while the cells fit in the form's font
     std::exception_ptr createFailure_;  // why WM_CREATE refused the window
     std::vector<std::unique_ptr<TMaskEdit>> cells_;  // in creation order
     ClientScroll scroll_;
