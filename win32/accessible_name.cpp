@@ -23,9 +23,9 @@ private:
     template <typename Function>
     static void Find(HMODULE module, const char* name, Function& function)
     {
-        function = module ? reinterpret_cast<Function>(
-                       reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-                          : nullptr;
+        function = module
+            ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+            : nullptr;
     }
 
     static Accessibility Load()
@@ -60,14 +60,17 @@ public:
         if (!object)
             return E_POINTER;
         if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch)
-            || IsEqualIID(id, IID_IAccessible)) {
+            || IsEqualIID(id, __uuidof(IAccessible))) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
         }
         return inner_->QueryInterface(id, object);
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+    ULONG STDMETHODCALLTYPE AddRef() override
+    {
+        return static_cast<ULONG>(InterlockedIncrement(&references_));
+    }
     ULONG STDMETHODCALLTYPE Release() override
     {
         const LONG left = InterlockedDecrement(&references_);
@@ -211,12 +214,13 @@ LRESULT NamedClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::
     if (FAILED(com) && com != RPC_E_CHANGED_MODE)
         return 0;
     IAccessible* standard = nullptr;
-    if (FAILED(a.standardObject(window, OBJID_CLIENT, IID_IAccessible,
-            reinterpret_cast<void**>(&standard)))
+    if (FAILED(a.standardObject(
+            window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))
         || !standard)
         return 0;
     auto* named = new NamedAccessible(standard, name);
-    const LRESULT result = a.answer(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
+    const LRESULT result
+        = a.answer(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
     named->Release();
     return result;
 }
