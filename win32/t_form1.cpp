@@ -113,13 +113,7 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
             form->createFailure_ = std::current_exception();
             return -1;
         }
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            form->ShowException(error.what());
-        } catch (...) {
-            form->ShowException("Неизвестная ошибка");
-        }
+        form->ShowFailure(std::current_exception());
     }
     return 0;
 }
@@ -295,6 +289,21 @@ void TForm1::ShowException(std::string_view message) const
 {
     if (errors_)
         errors_(window_, Widen(kelmora::ErrorBoxText(message)));
+}
+
+void TForm1::ShowFailure(const std::exception_ptr& failure) const noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            ShowException(error.what());
+        } catch (...) {
+            ShowException("Неизвестная ошибка");
+        }
+    } catch (...) {
+        // Showing it failed too: nothing is left to tell the user with.
+    }
 }
 
 bool TForm1::RouteKey(MSG& message)

@@ -74,6 +74,8 @@ private:
     void OnCreate();
     void OnScroll(int bar, int request);
     void ShowException(std::string_view message) const;
+    // A handler's failure in the error box; never throws.
+    void ShowFailure(const std::exception_ptr& failure) const noexcept;
 
     // Each control's next identifier, in creation order.
     int NextId() { return nextId_++; }
