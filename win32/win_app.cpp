@@ -34,11 +34,12 @@ int RunMessageLoop(TForm1& form)
 int RunApplication(HINSTANCE instance, int show)
 {
     InitControls(instance);
-    TForm1 form(instance);
-    form.EndProgramOnClose();
-    ShowWindow(form.Handle(), show);
-    UpdateWindow(form.Handle());
-    return RunMessageLoop(form);
+    // The program's one main window, as the form names it.
+    TForm1 Form1(instance);
+    Form1.EndProgramOnClose();
+    ShowWindow(Form1.Handle(), show);
+    UpdateWindow(Form1.Handle());
+    return RunMessageLoop(Form1);
 }
 
 int RunGuarded(const std::function<int()>& body, const ErrorPresenter& errors)
