@@ -208,9 +208,9 @@ LRESULT NamedClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::
     const Accessibility& a = Accessibility::Get();
     if (!a.initialise || !a.standardObject || !a.answer || !a.allocString)
         return 0;
-    // Handing the object out marshals it, which needs COM on this thread;
-    // a second call only counts up.
-    const HRESULT com = a.initialise(nullptr, COINIT_APARTMENTTHREADED);
+    // Handing the object out marshals it, which needs COM on the window's
+    // thread; started once, it lasts as long as the program.
+    static const HRESULT com = a.initialise(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com) && com != RPC_E_CHANGED_MODE)
         return 0;
     IAccessible* standard = nullptr;
