@@ -13,9 +13,15 @@ using namespace driver;
 
 namespace {
 
-// An error box that fails the first time it is asked to show something.
-TEST(Failure, HandlerExceptionIsShownAndTheWindowGoesOn)
+// An error box that fails the first time it is asked to show something,
+// asked by a click on "Ввод": through the button itself, or with the click's
+// notification sent straight to the window, so that the window's own
+// procedure has to stop the failure.
+class HandlerFailure : public ::testing::TestWithParam<bool> { };
+
+TEST_P(HandlerFailure, IsShownAndTheWindowGoesOn)
 {
+    const bool straightToTheWindow = GetParam();
     int calls = 0;
     std::vector<std::string> shown;
     ShownForm s{[&](HWND, const std::wstring& text) {
@@ -24,13 +30,23 @@ TEST(Failure, HandlerExceptionIsShownAndTheWindowGoesOn)
         shown.push_back(Narrow(text));
     }};
     CreateGrid(s.form, 2, 2);
-    Press(s.form);  // empty cells: the box is asked, and throws
+    // Empty cells: the box is asked, and throws.
+    HWND button = Find(s.form, "Button2");
+    if (straightToTheWindow)
+        SendMessageW(s.form.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+            reinterpret_cast<LPARAM>(button));
+    else
+        Press(s.form);
     EXPECT_EQ(shown, std::vector<std::string>{"the box broke."});
     EXPECT_TRUE(IsWindow(s.form.Handle()));
     TypeExample(s.form);
     Press(s.form);
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 }
+
+INSTANTIATE_TEST_SUITE_P(Click, HandlerFailure, ::testing::Bool(), [](const auto& row) {
+    return row.param ? std::string("NotificationToTheWindow") : std::string("ButtonClick");
+});
 
 TEST(Failure, ClassRegistrationIsChecked)
 {
