@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "form/cell_name.h"
 #include "form/error_text.h"
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
