@@ -4,6 +4,10 @@
 #include "ui/application.h"
 #include "ui/t_form1.h"
 
+using kelmora::qt::Application;
+using kelmora::qt::Form1;
+using kelmora::qt::TForm1;
+
 int main(int argc, char* argv[])
 {
     Application app(argc > 0 ? argv[0] : nullptr);

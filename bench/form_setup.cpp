@@ -5,7 +5,6 @@
 #include "form/cell_name.h"
 #include "form/cell_slot.h"
 #include "tests/support/window_parts.h"
-#include "ui/error_box.h"
 
 void SetCounters(const TForm1& form, int R, int C)
 {
@@ -22,7 +21,7 @@ void FillCells(const TForm1& form, const kelmora::testing::Problem& problem)
     const int R = problem.R();
     const int C = problem.C();
     int filled = 0;
-    for (TMaskEdit* cell : parts::Cells(form)) {
+    for (kelmora::qt::TMaskEdit* cell : parts::Cells(form)) {
         const auto id = kelmora::ParseCellName(cell->objectName().toStdString());
         const std::int32_t* value = id ? kelmora::CellSlot(values, *id, R, C) : nullptr;
         if (!value)
@@ -35,10 +34,9 @@ void FillCells(const TForm1& form, const kelmora::testing::Problem& problem)
         qFatal("filled %d cells, the grid should have %d", filled, expected);
 }
 
-void StopOnErrorBox()
+kelmora::qt::ErrorPresenter StopOnErrorBox()
 {
-    SetErrorPresenter(
-        [](QWidget*, const QString& text) { qFatal("error box: %s", qPrintable(text)); });
+    return [](QWidget*, const QString& text) { qFatal("error box: %s", qPrintable(text)); };
 }
 
 void DefaultToOffscreen()

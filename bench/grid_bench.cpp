@@ -15,7 +15,10 @@
 
 namespace {
 
-bool IsCell(const QObject* object) { return qobject_cast<const TMaskEdit*>(object) != nullptr; }
+bool IsCell(const QObject* object)
+{
+    return qobject_cast<const kelmora::qt::TMaskEdit*>(object) != nullptr;
+}
 
 void CreateGrid(benchmark::State& state)
 {

@@ -22,7 +22,7 @@ void PressAfter(benchmark::State& state)
 {
     const int earlier = static_cast<int>(state.range(0));
     const kelmora::testing::Problem problem = kelmora::bench::Balanced10();
-    TForm1 form;
+    TForm1 form(StopOnErrorBox());
     SetCounters(form, problem.R(), problem.C());
     if (!ShowAndWaitForPaint(form)) {
         state.SkipWithError("the window did not paint");
@@ -30,7 +30,7 @@ void PressAfter(benchmark::State& state)
     }
     form.Button1Click();
     FillCells(form, problem);
-    TMemo& memo = *parts::Memo(form);
+    kelmora::qt::TMemo& memo = *parts::Memo(form);
     PaintWatch report(*memo.viewport());
     for (int k = 0; k < earlier; ++k)
         form.Button2Click();

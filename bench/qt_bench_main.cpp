@@ -1,5 +1,5 @@
 // main() of the Google Benchmark programs that drive the window: a headless
-// QApplication unless a display is set, and an error box stops the run.
+// QApplication unless a display is set.
 
 #include <clocale>
 
@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // QApplication took the user's locale; the figures are read by scripts.
     std::setlocale(LC_NUMERIC, "C");
-    StopOnErrorBox();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -100,7 +100,7 @@ public:
     // selection has painted.
     Seconds SelectAllAndCopy(QString& copied)
     {
-        TMemo& memo = *parts::Memo(form_);
+        kelmora::qt::TMemo& memo = *parts::Memo(form_);
         const int end = static_cast<int>(memo.toPlainText().size());
         memo.SetSelection(end, end);
         DrainEvents();
@@ -118,7 +118,7 @@ public:
     QString Expected() const { return QStringList(presses_, OneReport()).join(u'\n'); }
 
 private:
-    TForm1 form_;
+    TForm1 form_{StopOnErrorBox()};
     std::unique_ptr<PaintWatch> watch_;
     int presses_ = 0;
 };

@@ -7,6 +7,10 @@
 #include "ui/application.h"
 #include "ui/t_form1.h"
 
+using kelmora::qt::Application;
+using kelmora::qt::Form1;
+using kelmora::qt::TForm1;
+
 int main(int argc, char* argv[])
 {
     const auto mainStart = std::chrono::steady_clock::now();

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? argv[1] : ".");
-    TForm1 form;
+    kelmora::qt::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
 
     QTest::mouseClick(parts::Button(form, "Button1"), Qt::LeftButton);
     for (const auto& [name, text] : kelmora::testing::ExampleCells) {
-        TMaskEdit* cell = parts::Cell(form, name);
+        kelmora::qt::TMaskEdit* cell = parts::Cell(form, name);
         QTest::mouseClick(cell, Qt::LeftButton);
         QTest::keyClicks(cell, text);
     }

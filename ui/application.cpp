@@ -3,6 +3,11 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
+// Q_INIT_RESOURCE declares the resource's function where it stands, which
+// must be the global namespace.
+static void InitIcons() { Q_INIT_RESOURCE(icons); }
+
+namespace kelmora::qt {
 namespace {
 
 char DefaultName[] = "kelmora";
@@ -28,11 +33,12 @@ Application::Application(char* programName)
 {
     // The icons live in the window library, a static one: its resources are
     // registered by hand.
-    Q_INIT_RESOURCE(icons);
-    qtTextsLoaded_ = qtTexts_.load(
-        QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (qtTextsLoaded_)
+    InitIcons();
+    if (qtTexts_.load(
+            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
     setWindowIcon(ProgramIcon());
     setDesktopFileName(QStringLiteral("kelmora"));
 }
+
+}  // namespace kelmora::qt

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+namespace kelmora::qt {
 namespace detail {
 
 // The argument count and vector Qt keeps references to for its lifetime.
@@ -29,10 +30,8 @@ public:
     // programName: argv[0] as main() got it, or null.
     explicit Application(char* programName);
 
-    // Whether Qt's Russian texts were found and are in use.
-    bool QtTextsInRussian() const { return qtTextsLoaded_; }
-
 private:
     QTranslator qtTexts_;
-    bool qtTextsLoaded_ = false;
 };
+
+}  // namespace kelmora::qt

@@ -3,9 +3,11 @@
 #include "ui/t_mask_edit.h"
 #include "ui/t_memo.h"
 
-std::vector<kelmora::CellText> GatherCells(const QWidget& clientArea)
+namespace kelmora::qt {
+
+std::vector<CellText> GatherCells(const QWidget& clientArea)
 {
-    std::vector<kelmora::CellText> cells;
+    std::vector<CellText> cells;
     // children() keeps creation order: the seven controls of the form, then
     // the cells in the order the grid made them.
     for (const QObject* child : clientArea.children())
@@ -18,3 +20,5 @@ void AppendToMemo(TMemo& memo, const std::string& report)
 {
     memo.Append(QString::fromStdString(report));
 }
+
+}  // namespace kelmora::qt

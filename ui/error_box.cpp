@@ -5,30 +5,17 @@
 
 #include "form/error_text.h"
 
-namespace {
+namespace kelmora::qt {
 
 void ShowErrorBox(QWidget* parent, const QString& text)
 {
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
 }
 
-ErrorPresenter& Presenter()
+void ShowException(const ErrorPresenter& presenter, QWidget* parent, std::string_view message)
 {
-    static ErrorPresenter presenter = ShowErrorBox;
-    return presenter;
+    const std::string text = ErrorBoxText(message);
+    presenter(parent, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-}  // namespace
-
-void ShowException(QWidget* parent, std::string_view message)
-{
-    const std::string text = kelmora::ErrorBoxText(message);
-    Presenter()(parent, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
-{
-    ErrorPresenter previous = std::move(Presenter());
-    Presenter() = presenter ? std::move(presenter) : ErrorPresenter(ShowErrorBox);
-    return previous;
-}
+}  // namespace kelmora::qt

@@ -9,11 +9,17 @@
 
 class QWidget;
 
-// Shows the message, full stop added, through the current presenter.
-void ShowException(QWidget* parent, std::string_view message);
+namespace kelmora::qt {
 
-// How the finished text reaches the user. The default is a critical
-// QMessageBox titled with the application's name; tests put a recorder here
-// so that no modal box blocks them. Returns the previous presenter.
+// How the finished text reaches the user. The window is given one when it is
+// made; tests give a recorder, so that no modal box blocks them.
 using ErrorPresenter = std::function<void(QWidget* parent, const QString& text)>;
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
+
+// The application's error box: a critical QMessageBox titled with the
+// application's name.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+// Shows the message, full stop added, through the presenter.
+void ShowException(const ErrorPresenter& presenter, QWidget* parent, std::string_view message);
+
+}  // namespace kelmora::qt

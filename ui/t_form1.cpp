@@ -2,39 +2,48 @@
 
 #include <QEvent>
 
-#include "form/cell_name.h"
 #include "form/form_layout.h"
-#include "form/grid_layout.h"
+#include "form/grid_screen.h"
 #include "form/press.h"
 #include "ui/computation_run.h"
-#include "ui/error_box.h"
 #include "ui/input_grid.h"
 #include "ui_main_window.h"
+
+namespace kelmora::qt {
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const QPoint OuterPosition(kelmora::FormBounds.left, kelmora::FormBounds.top);
-const QSize OuterSize(kelmora::FormBounds.width, kelmora::FormBounds.height);
+const QPoint OuterPosition(FormBounds.left, FormBounds.top);
+const QSize OuterSize(FormBounds.width, FormBounds.height);
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 QFont WindowFont()
 {
-    QFont font(QString::fromUtf8(kelmora::FontName.data(), kelmora::FontName.size()));
-    font.setPixelSize(kelmora::FontPixels);
+    QFont font(Text(FontName));
+    font.setPixelSize(FontPixels);
     return font;
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(ErrorPresenter presenter, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
+    , presenter_(std::move(presenter))
 {
     setFont(WindowFont());
     ui->setupUi(this);
     move(OuterPosition);
     resize(OuterSize);
+    for (const kelmora::Control& control : FormControls)
+        if (!control.spokenName.empty())
+            Control(control.name).setAccessibleName(Text(control.spokenName));
     // Labels size themselves to their caption: the widths in the form fit a
     // narrower font than most machines substitute for it.
     ui->Label1->adjustSize();
@@ -81,38 +90,42 @@ void TForm1::FollowFrame()
     resize(OuterSize - frame);
 }
 
+QWidget& TForm1::Control(std::string_view name) const
+{
+    auto* control = ui->ClientArea->findChild<QWidget*>(Text(name), Qt::FindDirectChildrenOnly);
+    if (!control)
+        qFatal("the form has no control %s", qPrintable(Text(name)));
+    return *control;
+}
+
 int TForm1::RowCount() const { return ui->SpinEdit1->Value(); }
 int TForm1::ColCount() const { return ui->SpinEdit2->Value(); }
 
 void TForm1::Button1Click()
 {
-    const std::initializer_list<QWidget*> setupControls
-        = {ui->Label1, ui->Label2, ui->SpinEdit1, ui->SpinEdit2, ui->Button1};
-    for (QWidget* setup : setupControls)
-        setup->hide();
-    ui->Button2->show();
-
-    const int C = ColCount();
-    const int R = RowCount();
-    CreateGridCells(*ui->ClientArea, R, C);
-    const kelmora::Point button = kelmora::InputButtonPosition(ui->Button2->width(), R, C);
-    ui->Button2->move(button.x, button.y);
-    const kelmora::Point report = kelmora::ReportPosition(C);
-    ui->Memo1->move(report.x, report.y);
-    ui->Memo1->show();
+    const GridScreen screen = DescribeGridScreen(RowCount(), ColCount());
+    for (const std::string_view setup : screen.hidden)
+        Control(setup).hide();
+    for (const GridCell& cell : screen.cells)
+        CreateCell(*ui->ClientArea, cell);
+    for (const PlacedControl& placed : {screen.inputButton, screen.report}) {
+        QWidget& control = Control(placed.name);
+        control.move(placed.place.x, placed.place.y);
+        control.show();
+    }
     FitClientArea(*ui->ClientArea);
     // The create button had the focus and is hidden now; typing starts in
     // the first cell, and a key can no longer reach the hidden button.
-    if (auto* first = ui->ClientArea->findChild<QWidget*>(
-            QString::fromStdString(kelmora::CellName(kelmora::CostCell(1, 1)))))
-        first->setFocus();
+    Control(screen.firstFocus).setFocus();
 }
 
 void TForm1::Button2Click()
 {
-    const kelmora::PressResult press
-        = kelmora::PressInput(state_, RowCount(), ColCount(), GatherCells(*ui->ClientArea));
+    const PressResult press
+        = PressInput(state_, RowCount(), ColCount(), GatherCells(*ui->ClientArea));
     if (!press.error.empty())
-        return ShowException(this, press.error);
+        return ShowException(presenter_, this, press.error);
     AppendToMemo(*ui->Memo1, press.report);
 }
+
+}  // namespace kelmora::qt

@@ -1,42 +1,57 @@
 #include "ui/t_mask_edit.h"
 
+#include <QDragLeaveEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
 
-#include "form/cell_rule.h"
 #include "form/grid_layout.h"
 
+namespace kelmora::qt {
 namespace {
 
-// The mask's digit test takes any Unicode digit; the cell keeps what the cell
-// rule keeps. Other characters are dropped, as the mask drops letters, and
-// blanks after the kept characters keep the mask's length.
+// A place holds a digit or a blank, nothing else, whatever reaches the mask
+// by a way the cell does not take itself (an assistive tool's edit, say):
+// the mask's digit test would take any script's digit, and a NUL.
 class CellValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override
+    State validate(QString& input, int&) const override
     {
-        QString kept;
-        int keptBeforePos = 0;
-        for (qsizetype k = 0; k < input.size(); ++k) {
-            const QChar ch = input[k];
-            if (ch != u' ' && !kelmora::CellKeeps(ch.unicode()))
-                continue;
-            kept += ch;
-            if (k < pos)
-                ++keptBeforePos;
-        }
-        if (kept.size() != input.size()) {
-            pos = keptBeforePos;
-            input = kept.leftJustified(input.size(), u' ');
-        }
+        std::string places;
+        for (const QChar ch : input)
+            places += CellTakes(ch.unicode()) ? static_cast<char>(ch.unicode()) : CellBlank;
+        const QString shown = QString::fromStdString(CellShowing(places).places);
+        if (shown != input)
+            input = shown;
         return Acceptable;
     }
 };
 
-// Every place an optional digit, an empty place shown as a blank.
-QString CellMask() { return QString(kelmora::CellDigits, u'0') + QStringLiteral("; "); }
+// Every place an optional digit, an empty place shown as a blank: Qt's
+// spelling of the mask.
+QString CellMask() { return QString(CellDigits, u'0') + u';' + QChar(CellBlank); }
+
+bool IsText(const QKeyEvent& event)
+{
+    // As a line edit takes a key's text: printable, and not a Ctrl shortcut
+    // (AltGr comes as Ctrl+Alt and is text).
+    const QString text = event.text();
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return !text.isEmpty() && text.front().isPrint() && mods != Qt::ControlModifier
+        && mods != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+bool Plain(const QKeyEvent& event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 }  // namespace
 
@@ -45,17 +60,71 @@ TMaskEdit::TMaskEdit(QWidget* parent)
 {
     setInputMask(CellMask());
     setValidator(new CellValidator(this));
-    setFixedSize(kelmora::CellWidth, kelmora::CellHeight(fontMetrics().height()));
+    setFixedSize(CellWidth, CellHeight(fontMetrics().height()));
     // QLineEdit keeps two pixels of its own on each side inside the frame;
     // in a 25-pixel cell that scrolls the third digit out of sight, so they
     // are given back to the text.
     setTextMargins(-2, 0, -2, 0);
 }
 
-QString TMaskEdit::Text() const
+CellEdit TMaskEdit::Edit() const
 {
-    const std::string shown = displayText().toStdString();
-    return QString::fromStdString(std::string(kelmora::CellValueText(shown)));
+    CellEdit edit = CellShowing(displayText().toStdString(), cursorPosition());
+    if (hasSelectedText())
+        edit.anchor = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+    return edit;
+}
+
+void TMaskEdit::Show(const CellEdit& edit)
+{
+    const QString places = QString::fromStdString(edit.places);
+    if (places != displayText()) {
+        // Replacing the whole text as an edit keeps it on the undo stack.
+        selectAll();
+        insert(places);
+    }
+    if (edit.anchor == edit.caret)
+        setCursorPosition(edit.caret);
+    else
+        setSelection(edit.anchor, edit.caret - edit.anchor);
+}
+
+void TMaskEdit::Put(const QString& text) { Show(PutInCell(Edit(), text.toStdU32String())); }
+
+void TMaskEdit::Paste(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        Put(QGuiApplication::clipboard()->text(mode));
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        Paste(QClipboard::Clipboard);
+    } else if (event->key() == Qt::Key_Backspace && Plain(*event)) {
+        Show(EraseInCell(Edit(), CellErase::Backward));
+    } else if (event->key() == Qt::Key_Delete && Plain(*event)) {
+        Show(EraseInCell(Edit(), CellErase::Forward));
+    } else if (IsText(*event)) {
+        Put(event->text());
+    } else {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A composed text arrives whole; one still being composed goes to the
+    // edit, which shows it until it is committed.
+    if (event->commitString().isEmpty() || !event->preeditString().isEmpty()
+        || event->replacementLength() != 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    Put(event->commitString());
+    event->accept();
 }
 
 void TMaskEdit::focusInEvent(QFocusEvent* event)
@@ -71,8 +140,57 @@ void TMaskEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
     // A click past the typed digits would leave the caret at the mask's end,
-    // where every digit typed is dropped; put it right after the digits.
-    const auto typed = static_cast<int>(Text().size());
-    if (!hasSelectedText() && cursorPosition() > typed)
-        setCursorPosition(typed);
+    // where every digit typed is dropped; the rule puts it after the digits.
+    if (!hasSelectedText())
+        setCursorPosition(CellClickPlace(displayText().toStdString(), cursorPosition()));
 }
+
+void TMaskEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where it is released.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        const std::string places = displayText().toStdString();
+        setCursorPosition(CellClickPlace(places, cursorPositionAt(event->position().toPoint())));
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TMaskEdit::dropEvent(QDropEvent* event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A drop is a paste where a click at the drop point puts the caret.
+    const std::string places = displayText().toStdString();
+    const int place = CellClickPlace(places, cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    Show(PutInCell(CellShowing(places, place), event->mimeData()->text().toStdU32String()));
+    // The edit drew a drop caret while the text was dragged over it.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+}
+
+void TMaskEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The menu's Paste goes through the cell rule, as Ctrl+V does. Qt names
+    // its actions only by their texts, which it translates as below.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) != pasteText)
+            continue;
+        action->disconnect();
+        connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+}  // namespace kelmora::qt

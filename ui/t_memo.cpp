@@ -15,6 +15,8 @@
 
 #include "ui/t_memo_accessible.h"
 
+namespace kelmora::qt {
+
 namespace {
 
 // Space between the frame and the text, as a text edit leaves it.
@@ -451,3 +453,5 @@ void TMemo::focusOutEvent(QFocusEvent* event)
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
 }
+
+}  // namespace kelmora::qt

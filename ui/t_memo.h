@@ -15,6 +15,8 @@
 
 class QTextLayout;
 
+namespace kelmora::qt {
+
 class TMemo : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -26,7 +28,6 @@ public:
 
     int LineCount() const { return static_cast<int>(lineStarts_.size()); }
     QString toPlainText() const { return text_; }
-    bool isReadOnly() const { return true; }
 
     // Positions are indices into toPlainText(); the cursor is where a
     // selection ends, the anchor where it started.
@@ -96,3 +97,5 @@ private:
     int anchor_ = 0;
     bool selecting_ = false;  // a left-button drag is selecting
 };
+
+}  // namespace kelmora::qt

@@ -6,6 +6,8 @@
 
 #include "ui/t_memo.h"
 
+namespace kelmora::qt {
+
 namespace {
 
 class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -120,3 +122,5 @@ void InstallMemoAccessibility()
     }();
     (void)installed;
 }
+
+}  // namespace kelmora::qt

@@ -1,10 +1,13 @@
 #pragma once
 // The counters for rows and columns on the counter rule: a sign and digits
 // may be typed or pasted, the text is clamped into the range when focus
-// leaves, and Value() always reads the current text, so a handler never sees
-// a stale or unclamped value.
+// leaves, Value() always reads the current text, so a handler never sees a
+// stale or unclamped value, and a step (arrow key, arrow button, wheel)
+// starts from the text as it stands.
 
 #include <QSpinBox>
+
+namespace kelmora::qt {
 
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
@@ -15,7 +18,12 @@ public:
     // not a number.
     int Value() const;
 
+    void stepBy(int steps) override;
+
 protected:
+    StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 };
+
+}  // namespace kelmora::qt

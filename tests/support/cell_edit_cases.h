@@ -106,6 +106,7 @@ inline const std::vector<CellEditCase>& CellEditCases()
         // A drop too, at the place a click there puts the caret: not past
         // the typed digits.
         {"DroppedAfterTheDigits", {Type("2"), Drop("4\r\n5\r\n6", 3)}, "245", "", 245},
+        {"DroppedInTheBlanks", {Type("2"), Drop("4\r\n5\r\n6", 2)}, "245", "", 245},
         {"DroppedBeforeTheDigits", {Type("2"), Drop("4\r\n5\r\n6", 0)}, "456", "", 456},
         {"DroppedNuls", {Drop(WithNuls, 0)}, "123", "", 123},
     };

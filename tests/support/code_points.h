@@ -13,7 +13,7 @@ inline std::u32string CodePoints(std::string_view utf8)
     for (std::size_t k = 0; k < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[k]);
         const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+        auto point = static_cast<char32_t>(extra == 0 ? lead : lead & (0x3F >> extra));
         for (int n = 1; n <= extra && k + static_cast<std::size_t>(n) < utf8.size(); ++n)
             point = (point << 6)
                 | (static_cast<unsigned char>(utf8[k + static_cast<std::size_t>(n)]) & 0x3F);

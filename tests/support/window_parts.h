@@ -13,6 +13,8 @@
 
 namespace parts {
 
+using namespace kelmora::qt;
+
 template <typename W>
 W* Find(const TForm1& form, const QString& name)
 {

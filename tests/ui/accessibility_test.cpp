@@ -57,7 +57,7 @@ private slots:
     {
         ShownForm shown;
         TForm1& form = shown.form;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = shown.errors;
         CreateGrid(form, 2, 2);
         TypeExample(form);
         Click(Button(form, "Button2"));

@@ -2,8 +2,13 @@
 // clipboard, and what the user then sees: the text kept, the count read and,
 // for a cell, what a press of "Ввод" gives.
 
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
+#include "tests/support/cell_edit_cases.h"
 #include "tests/ui/form_driver.h"
 #include "tests/ui/keyboard_user.h"
 
@@ -73,18 +78,66 @@ QStringList CellInput(bool pasted, const QString& input)
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    ErrorRecorder errors;
+    ErrorRecorder& errors = shown.errors;
     CreateGrid(form, 2, 2);
     TypeExample(form);
     TMaskEdit* cell = Cell(form, "Matrix11");
     Enter(cell, pasted, input);
     QTest::keyClick(cell, Qt::Key_Tab);
-    QStringList outcome = {"shows '" + cell->Text() + "'"};
+    QStringList outcome = {"shows '" + CellText(cell) + "'"};
     Click(Button(form, "Button2"));
     outcome << MemoLines(form);
     for (const QString& message : errors.messages)
         outcome << "box: " + message;
     return outcome;
+}
+
+// A point of the cell where the caret goes to the place, on the text's line.
+QPoint PointOfPlace(TMaskEdit* cell, int place)
+{
+    for (int x = 0; x < cell->width(); ++x)
+        if (cell->cursorPositionAt(QPoint(x, cell->height() / 2)) == place)
+            return {x, cell->height() / 2};
+    qFatal("no point of the cell is at place %d", place);
+}
+
+// Text dragged over the cell from elsewhere and dropped at the point.
+void DropText(TMaskEdit* cell, const QString& text, QPoint at)
+{
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &move);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &drop);
+}
+
+void Stroke(TMaskEdit* cell, const kelmora::testing::CellStroke& stroke)
+{
+    using K = kelmora::testing::CellKey;
+    switch (stroke.key) {
+    case K::Type:
+        return user::TypeChars(cell, Utf8(stroke.text));
+    case K::Paste:
+        return user::Paste(cell, Utf8(stroke.text));
+    case K::Drop:
+        return DropText(cell, Utf8(stroke.text), PointOfPlace(cell, stroke.place));
+    case K::Left:
+        return QTest::keyClick(cell, Qt::Key_Left);
+    case K::Right:
+        return QTest::keyClick(cell, Qt::Key_Right);
+    case K::Home:
+        return QTest::keyClick(cell, Qt::Key_Home);
+    case K::Backspace:
+        return QTest::keyClick(cell, Qt::Key_Backspace);
+    case K::Delete:
+        return QTest::keyClick(cell, Qt::Key_Delete);
+    case K::SelectAll:
+        return QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    }
 }
 
 }  // namespace
@@ -140,6 +193,100 @@ private slots:
             row("nothing", "", CellError(""));
             row("1.5", "1.5", CellReport("15", 15));
         }
+    }
+
+    // The shared table of a cell's keystrokes: the text the cell shows,
+    // then what a press gives.
+    void cellEditing_data()
+    {
+        QTest::addColumn<int>("row");
+        const auto& cases = kelmora::testing::CellEditCases();
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            QTest::newRow(cases[k].name.data()) << static_cast<int>(k);
+    }
+
+    void cellEditing()
+    {
+        QFETCH(int, row);
+        const kelmora::testing::CellEditCase& c
+            = kelmora::testing::CellEditCases()[static_cast<std::size_t>(row)];
+        ShownForm shown;
+        TForm1& form = shown.form;
+        CreateGrid(form, 2, 2);
+        TypeExample(form);
+        TMaskEdit* cell = Cell(form, "Matrix11");
+        Enter(cell, false, "");
+        for (const kelmora::testing::CellStroke& stroke : c.strokes)
+            Stroke(cell, stroke);
+        QTest::keyClick(cell, Qt::Key_Tab);
+        QCOMPARE(CellText(cell), Utf8(c.shown));
+
+        Click(Button(form, "Button2"));
+        if (c.error.empty()) {
+            QCOMPARE(shown.errors.messages, QStringList());
+            QCOMPARE(MemoLines(form),
+                QString::fromStdString(kelmora::testing::ExampleReportWithFirstCost(c.value))
+                    .split(u'\n'));
+        } else {
+            QCOMPARE(shown.errors.messages, QStringList{Utf8(c.error)});
+            QCOMPARE(MemoLines(form), QStringList());
+        }
+    }
+
+    // Text comes into a cell by other ways than keys too; each goes through
+    // the cell rule: "1", NUL, "2", NUL, "3" gives 123. (The middle button's
+    // paste needs an X server: selection_test.)
+    void otherWaysIn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("context menu's Paste") << "menu";
+        QTest::newRow("input method") << "input method";
+    }
+
+    void otherWaysIn()
+    {
+        QFETCH(QString, way);
+        const QString withNuls = QString::fromUtf8("1\0"
+                                                   "2\0"
+                                                   "3",
+            5);
+        ShownForm shown;
+        CreateGrid(shown.form, 2, 2);
+        TMaskEdit* cell = Cell(shown.form, "Matrix12");
+        Click(cell);
+        if (way == "menu") {
+            QGuiApplication::clipboard()->setText(withNuls);
+            QContextMenuEvent open(
+                QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(cell, &open);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste"))
+                    paste = action;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(withNuls);
+            QApplication::sendEvent(cell, &commit);
+        }
+        QCOMPARE(CellText(cell), QString("123"));
+    }
+
+    // Typing is undone as in any edit field.
+    void undoTakesBackTheTyping()
+    {
+        ShownForm shown;
+        CreateGrid(shown.form, 2, 2);
+        TMaskEdit* cell = Cell(shown.form, "Matrix11");
+        TypeCell(cell, "12");
+        QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(CellText(cell) != "12");
+        QTest::keyClick(cell, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(CellText(cell), QString("12"));
     }
 
     void userInput()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "form/cell_rule.h"
 #include "tests/support/example_2x2.h"
 #include "tests/support/window_parts.h"
 #include "ui/error_box.h"
@@ -14,10 +15,40 @@ namespace driver {
 
 using namespace parts;
 
-// The main window, shown and active, as a user finds it.
+// Records what the error box would show, instead of showing it.
+class ErrorRecorder {
+public:
+    ErrorRecorder() = default;
+    ErrorRecorder(const ErrorRecorder&) = delete;
+    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+
+    // For the window: adds each text to `messages`.
+    ErrorPresenter Presenter()
+    {
+        return [this](QWidget*, const QString& text) { messages << text; };
+    }
+
+    QStringList messages;
+};
+
+// The main window, shown and active, as a user finds it; its error boxes
+// are recorded in `errors` unless it is given another presenter.
 struct ShownForm {
+    ErrorRecorder errors;
     TForm1 form;
     ShownForm()
+        : form(errors.Presenter())
+    {
+        Show();
+    }
+    explicit ShownForm(ErrorPresenter presenter)
+        : form(std::move(presenter))
+    {
+        Show();
+    }
+
+private:
+    void Show()
     {
         form.show();
         QApplication::setActiveWindow(&form);
@@ -25,6 +56,12 @@ struct ShownForm {
             qFatal("the window was not exposed");
     }
 };
+
+// A text of the window model or the case tables.
+inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
@@ -43,6 +80,14 @@ inline void CreateGrid(TForm1& form, int R, int C)
     TypeCount(Counter(form, "SpinEdit1"), QString::number(R));
     TypeCount(Counter(form, "SpinEdit2"), QString::number(C));
     Click(Button(form, "Button1"));
+}
+
+// A cell's value as the run converts it: the shown text, inner and leading
+// blanks kept, trailing blanks removed.
+inline QString CellText(const TMaskEdit* cell)
+{
+    const std::string shown = cell->displayText().toStdString();
+    return QString::fromStdString(std::string(kelmora::CellValueText(shown)));
 }
 
 // Clicks into the cell, clears it and types the text.
@@ -77,22 +122,5 @@ inline QStringList MemoLines(const TForm1& form)
     const QString text = Memo(form)->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
-
-// Records what the error box would show, instead of showing it.
-class ErrorRecorder {
-public:
-    ErrorRecorder()
-        : previous_(SetErrorPresenter([this](QWidget*, const QString& text) { messages << text; }))
-    {
-    }
-    ~ErrorRecorder() { SetErrorPresenter(previous_); }
-    ErrorRecorder(const ErrorRecorder&) = delete;
-    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
-
-    QStringList messages;
-
-private:
-    ErrorPresenter previous_;
-};
 
 }  // namespace driver

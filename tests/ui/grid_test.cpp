@@ -7,7 +7,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "form/grid_layout.h"
+#include "form/grid_screen.h"
+#include "tests/support/grid_cases.h"
 #include "tests/ui/form_driver.h"
 #include "tests/ui/ink.h"
 
@@ -33,43 +34,46 @@ private slots:
     // window model places them; the setup controls are gone.
     void gridStandsWhereTheModelSays_data()
     {
-        QTest::addColumn<int>("R");
-        QTest::addColumn<int>("C");
-        QTest::newRow("2x2") << 2 << 2;
-        QTest::newRow("3x7") << 3 << 7;
-        QTest::newRow("10x10") << 10 << 10;
-        QTest::newRow("10x2") << 10 << 2;
+        QTest::addColumn<int>("row");
+        for (std::size_t k = 0; k < kelmora::testing::GridSizeCases.size(); ++k)
+            QTest::newRow(kelmora::testing::GridSizeCases[k].name.data()) << static_cast<int>(k);
     }
 
     void gridStandsWhereTheModelSays()
     {
-        QFETCH(int, R);
-        QFETCH(int, C);
+        QFETCH(int, row);
+        const kelmora::testing::GridSizeCase& c
+            = kelmora::testing::GridSizeCases[static_cast<std::size_t>(row)];
         ShownForm shown;
         TForm1& form = shown.form;
-        CreateGrid(form, R, C);
+        CreateGrid(form, c.R, c.C);
 
-        const std::vector<kelmora::CellId> ids = kelmora::GridCells(R, C);
+        const kelmora::GridScreen screen = kelmora::DescribeGridScreen(c.R, c.C);
         QStringList expectedNames;
-        for (const kelmora::CellId& id : ids)
-            expectedNames << QString::fromStdString(kelmora::CellName(id));
+        for (const kelmora::GridCell& cell : screen.cells)
+            expectedNames << Utf8(cell.name);
         QCOMPARE(CellNames(form), expectedNames);
         const QList<TMaskEdit*> cells = Cells(form);
         for (qsizetype k = 0; k < cells.size(); ++k) {
-            const kelmora::Point at = kelmora::CellPosition(ids[static_cast<std::size_t>(k)], R, C);
-            QCOMPARE(cells[k]->geometry(), QRect(at.x, at.y, 25, 21));
+            const kelmora::GridCell& cell = screen.cells[static_cast<std::size_t>(k)];
+            QCOMPARE(cells[k]->geometry(), QRect(cell.place.x, cell.place.y, 25, 21));
+            QCOMPARE(cells[k]->accessibleName(), Utf8(cell.spokenName));
             QVERIFY(cells[k]->isVisible());
             QVERIFY(cells[k]->text().isEmpty());
+            // The table's own figures, apart from the model.
+            if (cell.id.kind == kelmora::CellKind::Supply)
+                QCOMPARE(cells[k]->x(), c.supplyX);
+            if (cell.id.kind == kelmora::CellKind::Demand)
+                QCOMPARE(cells[k]->y(), c.demandY);
         }
         QPushButton* input = Button(form, "Button2");
-        const kelmora::Point button = kelmora::InputButtonPosition(input->width(), R, C);
-        QCOMPARE(input->geometry(), QRect(button.x, button.y, 50, 25));
-        const kelmora::Point report = kelmora::ReportPosition(C);
-        QCOMPARE(Memo(form)->geometry(), QRect(report.x, report.y, 185, 177));
+        QCOMPARE(input->geometry(), QRect(c.button.x, c.button.y, 50, 25));
+        QCOMPARE(Memo(form)->geometry(), QRect(c.memo.x, c.memo.y, 185, 177));
         QVERIFY(input->isVisible());
         QVERIFY(Memo(form)->isVisible());
-        for (const char* setup : {"Label1", "Label2", "SpinEdit1", "SpinEdit2", "Button1"})
-            QVERIFY2(!Find<QWidget>(form, setup)->isVisible(), setup);
+        for (const std::string_view setup : screen.hidden)
+            QVERIFY2(!Find<QWidget>(form, Utf8(setup))->isVisible(), setup.data());
+        QCOMPARE(QApplication::focusWidget()->objectName(), Utf8(screen.firstFocus));
     }
 
     // At the pixel density QT_SCALE_FACTOR sets (1 unless set), sizes stay
@@ -140,7 +144,7 @@ private slots:
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix11");
         TypeCell(cell, typed);
-        QCOMPARE(cell->Text(), kept);
+        QCOMPARE(CellText(cell), kept);
     }
 
     // Wherever the click lands in an empty cell, the digits typed after it show.
@@ -162,12 +166,12 @@ private slots:
         TMaskEdit* cell = Cell(form, "Matrix22");
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(x, 10));
         QTest::keyClicks(cell, "42");
-        QCOMPARE(cell->Text(), QString("42"));
+        QCOMPARE(CellText(cell), QString("42"));
 
         // A click after the digits continues them.
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(23, 10));
         QTest::keyClicks(cell, "7");
-        QCOMPARE(cell->Text(), QString("427"));
+        QCOMPARE(CellText(cell), QString("427"));
     }
 
     // Reached by Tab, typing replaces the cell's content.
@@ -181,7 +185,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Matrix21"));
         QTest::keyClicks(QApplication::focusWidget(), "5");
-        QCOMPARE(Cell(form, "Matrix21")->Text(), QString("5"));
+        QCOMPARE(CellText(Cell(form, "Matrix21")), QString("5"));
     }
 
     // Three digits fit in a 25-pixel cell: none is cut at either side.

@@ -12,6 +12,8 @@
 #include "tests/ui/keyboard_user.h"
 #include "ui/t_memo.h"
 
+using kelmora::qt::TMemo;
+
 namespace {
 
 // The report area's size in the window.
@@ -170,7 +172,6 @@ private slots:
             QTest::keyClick(&shown.memo, key, Qt::ControlModifier);
         user::Paste(&shown.memo, "34");
         QCOMPARE(shown.memo.toPlainText(), Short);
-        QVERIFY(shown.memo.isReadOnly());
     }
 
     // A line wider than the area breaks at a blank into rows that all fit.

@@ -15,6 +15,8 @@
 
 namespace oracle {
 
+using kelmora::qt::TForm1;
+
 // Either the report appended or, when nothing is, the error box's text.
 struct PressOutcome {
     QStringList report;
@@ -26,7 +28,7 @@ inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
     kelmora::ProblemState state{};
     for (const kelmora::CellId& cell : kelmora::GridCells(R, C)) {
         const QString name = QString::fromStdString(kelmora::CellName(cell));
-        const QString text = driver::Cell(form, name)->Text();
+        const QString text = driver::CellText(driver::Cell(form, name));
         try {
             *kelmora::CellSlot(state, cell, R, C) = kelmora::StrToInt(text.toStdString());
         } catch (const kelmora::ConvertError& error) {

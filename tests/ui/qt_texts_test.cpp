@@ -4,6 +4,7 @@
 // carry the program's icon and desktop entry name. The expected texts are
 // read from Qt's translation file itself.
 
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -61,7 +62,9 @@ private slots:
     {
         QVERIFY(russian_.load(
             QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QVERIFY(static_cast<Application*>(QCoreApplication::instance())->QtTextsInRussian());
+        // The application put Qt's Russian texts in use.
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"),
+            russian_.translate("QLineEdit", "&Copy"));
     }
 
     void contextMenusInRussian_data()
@@ -96,6 +99,32 @@ private slots:
         QCOMPARE(TextsOfPopup([&] { OpenContextMenu(target); }), expected);
     }
 
+    // In Russian too the cell menu's Paste goes through the cell rule:
+    // "1", NUL, "2", NUL, "3" gives 123.
+    void cellMenuPastesByTheCellRule()
+    {
+        ShownForm shown;
+        CreateGrid(shown.form, 2, 2);
+        TMaskEdit* cell = Cell(shown.form, "Matrix11");
+        Click(cell);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("1\0"
+                                                                "2\0"
+                                                                "3",
+            5));
+        OpenContextMenu(cell);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        const QString paste = russian_.translate("QLineEdit", "&Paste");
+        QAction* action = nullptr;
+        for (QAction* each : menu->actions())
+            if (each->text().section(u'\t', 0, 0) == paste)
+                action = each;
+        QVERIFY(action);
+        action->trigger();
+        menu->close();
+        QCOMPARE(CellText(cell), QString("123"));
+    }
+
     void copyReadsAsQtsRussian()
     {
         // One text spelled out, so a translation file that lost it shows.
@@ -108,8 +137,9 @@ private slots:
         const QString ok = russian_.translate("QPlatformTheme", "OK");
         QVERIFY(!ok.isEmpty());
         ShownForm shown;
-        QCOMPARE(
-            TextsOfPopup([&] { ShowException(&shown.form, "'' is not a valid integer value"); }),
+        QCOMPARE(TextsOfPopup([&] {
+            ShowException(ShowErrorBox, &shown.form, "'' is not a valid integer value");
+        }),
             QStringList{ok});
     }
 

@@ -18,6 +18,7 @@
 #include "tests/ui/press_oracle.h"
 #include "tests/ui/random_problem.h"
 
+using namespace kelmora::qt;
 using namespace random_user;
 
 // Fails the test with the seed, the event and the message, which is built
@@ -314,9 +315,9 @@ private:
             ? QString("%1").arg(value, 3, 10, QChar(u'0'))
             : QString::number(value);
         user::TypeChars(Focused(), typed);
-        USER_CHECK(cell->Text() == typed,
+        USER_CHECK(driver::CellText(cell) == typed,
             QString("%1 shows '%2' after typing '%3'")
-                .arg(cell->objectName(), cell->Text(), typed));
+                .arg(cell->objectName(), driver::CellText(cell), typed));
     }
 
     void FillInsideDomain()
@@ -386,7 +387,7 @@ private:
                 .arg(count)
                 .arg(cells_.size()));
         for (const TMaskEdit* cell : cells_) {
-            const QString text = cell->Text();
+            const QString text = driver::CellText(cell);
             bool allowed = text.size() <= 3;
             for (const QChar ch : text)
                 allowed = allowed && (ch == u' ' || (ch >= u'0' && ch <= u'9'));
@@ -438,7 +439,7 @@ private:
     Totals& totals_;
     driver::ShownForm shown_;
     TForm1& form_ = shown_.form;
-    driver::ErrorRecorder errors_;
+    driver::ErrorRecorder& errors_ = shown_.errors;
     int creates_ = 0;
     int presses_ = 0;
     bool grid_ = false;
@@ -501,7 +502,6 @@ private slots:
     void spaceAfterCreate()
     {
         driver::ShownForm shown;
-        driver::ErrorRecorder errors;
         driver::CreateGrid(shown.form, 2, 2);
         QTest::keyClick(shown.form.windowHandle(), Qt::Key_Space);
         QCOMPARE(driver::Cells(shown.form).size(), 8);

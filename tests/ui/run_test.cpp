@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "tests/support/press_error_cases.h"
 #include "tests/ui/form_driver.h"
 
 using namespace driver;
@@ -33,7 +34,7 @@ private slots:
     void exampleGivesItsEightLines()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -45,7 +46,7 @@ private slots:
     void twoPressesGiveTwoReports()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -59,7 +60,7 @@ private slots:
     void selectAllAndCopyGiveTheReports()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
@@ -78,14 +79,8 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("value");
-        QTest::newRow("first cost") << "Matrix11"
-                                    << "1";
-        QTest::newRow("last cost") << "Matrix22"
-                                   << "4";
-        QTest::newRow("supply") << "Matrix02"
-                                << "20";
-        QTest::newRow("last demand") << "Matrix20"
-                                     << "25";
+        for (const kelmora::testing::EmptyCellCase& c : kelmora::testing::EmptyCellCases)
+            QTest::newRow(c.name.data()) << Utf8(c.cell) << Utf8(c.refill);
     }
 
     void emptyCellStopsPress()
@@ -93,15 +88,15 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, value);
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
         TypeCell(s.form, cell, "");
         Press(s.form);
-        QCOMPARE(errors.messages, QStringList{"'' is not a valid integer value."});
+        QCOMPARE(errors.messages, QStringList{Utf8(kelmora::testing::EmptyCellError)});
         QCOMPARE(MemoLines(s.form), Example2x2);
-        QCOMPARE(Cell(s.form, cell)->Text(), QString());
+        QCOMPARE(CellText(Cell(s.form, cell)), QString());
 
         TypeCell(s.form, cell, value);
         Press(s.form);
@@ -114,7 +109,7 @@ private slots:
     void blanksInCell()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
 
@@ -123,7 +118,7 @@ private slots:
         QTest::keyClick(supply, Qt::Key_Home);
         QTest::keyClick(supply, Qt::Key_Right);
         QTest::keyClicks(supply, "30");
-        QCOMPARE(supply->Text(), QString(" 30"));
+        QCOMPARE(CellText(supply), QString(" 30"));
         Press(s.form);
         QCOMPARE(errors.messages, QStringList());
         QCOMPARE(MemoLines(s.form), Example2x2);
@@ -132,7 +127,7 @@ private slots:
         TypeCell(cost, "1");
         QTest::keyClick(cost, Qt::Key_Right);
         QTest::keyClicks(cost, "2");
-        QCOMPARE(cost->Text(), QString("1 2"));
+        QCOMPARE(CellText(cost), QString("1 2"));
         Press(s.form);
         QCOMPARE(errors.messages, QStringList{"'1 2' is not a valid integer value."});
         QCOMPARE(MemoLines(s.form), Example2x2);
@@ -142,7 +137,7 @@ private slots:
     void tenByTenEchoesEveryCellInPlace()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 10, 10);
         Entries entries;
         auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
@@ -173,7 +168,7 @@ private slots:
     void tenByTenAll999()
     {
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 10, 10);
         for (TMaskEdit* cell : Cells(s.form))
             TypeCell(cell, "999");
@@ -192,16 +187,12 @@ private slots:
     {
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("message");
-        const Entries costs = {{"Matrix11", 1}, {"Matrix12", 2}, {"Matrix21", 3}, {"Matrix22", 4}};
-        QTest::newRow("surplus supply") << costs
-                + Entries{{"Matrix01", 30}, {"Matrix02", 30}, {"Matrix10", 25}, {"Matrix20", 25}}
-                                        << "Сумма запасов 60 больше суммы потребностей 50.";
-        QTest::newRow("last column without demand")
-            << costs
-                + Entries{{"Matrix01", 10}, {"Matrix02", 10}, {"Matrix10", 20}, {"Matrix20", 0}}
-            << "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей "
-               "без "
-               "последнего столбца 20.";
+        for (const kelmora::testing::DomainCase& c : kelmora::testing::DomainCases) {
+            Entries entries;
+            for (const auto& [name, text] : c.cells)
+                entries.append({name, QString(text).toInt()});
+            QTest::newRow(c.name.data()) << entries << Utf8(c.error);
+        }
     }
 
     void outsideTheDomain()
@@ -209,7 +200,7 @@ private slots:
         QFETCH(Entries, entries);
         QFETCH(QString, message);
         ShownForm s;
-        ErrorRecorder errors;
+        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeEntries(s.form, entries);
         Press(s.form);
@@ -225,7 +216,7 @@ private slots:
     // The real box, once: title, icon and text, closed as soon as it is up.
     void realErrorBox()
     {
-        ShownForm s;
+        ShownForm s(ShowErrorBox);
         CreateGrid(s.form, 2, 2);
         QString title;
         QString text;

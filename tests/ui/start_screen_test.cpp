@@ -1,11 +1,77 @@
 // The window as it starts, and its two counters.
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QLabel>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
+#include "form/counter_rule.h"
+#include "form/form_layout.h"
+#include "tests/support/counter_cases.h"
 #include "tests/ui/form_driver.h"
 
 using namespace driver;
+
+namespace {
+
+// The class the form builds each kind of control with.
+bool HasKind(const QWidget* widget, kelmora::ControlKind kind)
+{
+    switch (kind) {
+    case kelmora::ControlKind::Counter:
+        return qobject_cast<const TSpinEdit*>(widget) != nullptr;
+    case kelmora::ControlKind::Label:
+        return qobject_cast<const QLabel*>(widget) != nullptr;
+    case kelmora::ControlKind::Button:
+        return qobject_cast<const QPushButton*>(widget) != nullptr;
+    case kelmora::ControlKind::Report:
+        return qobject_cast<const TMemo*>(widget) != nullptr;
+    }
+    return false;
+}
+
+QString CaptionOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text();
+    return {};
+}
+
+// How a user steps a counter: an arrow key, a click on an arrow button, or
+// one notch of the mouse wheel over it.
+enum class StepBy { Key, Button, Wheel };
+
+void Step(TSpinEdit* counter, StepBy how, int by)
+{
+    switch (how) {
+    case StepBy::Key:
+        QTest::keyClick(counter, by > 0 ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case StepBy::Button: {
+        QStyleOptionSpinBox option;
+        option.initFrom(counter);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.frame = true;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect arrow = counter->style()->subControlRect(QStyle::CC_SpinBox, &option,
+            by > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, counter);
+        QTest::mouseClick(counter, Qt::LeftButton, {}, arrow.center());
+        break;
+    }
+    case StepBy::Wheel: {
+        const QPointF at(counter->width() / 2.0, counter->height() / 2.0);
+        QWheelEvent wheel(at, counter->mapToGlobal(at), QPoint(), QPoint(0, by > 0 ? 120 : -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(counter, &wheel);
+        break;
+    }
+    }
+}
+
+}  // namespace
 
 class StartScreenTest : public QObject {
     Q_OBJECT
@@ -41,6 +107,48 @@ private slots:
         QCOMPARE(names,
             (QStringList{
                 "SpinEdit1", "SpinEdit2", "Label1", "Label2", "Button1", "Button2", "Memo1"}));
+    }
+
+    // The form Qt loads is the window model's: every control of
+    // FormControls, in its order, of its kind, at its place with its size,
+    // caption, visibility and spoken name, the counters over the model's
+    // range.
+    void formIsTheModels()
+    {
+        TForm1 form;
+        QStringList order;
+        for (const QObject* child : ClientArea(form)->children())
+            order << child->objectName();
+        QStringList modelOrder;
+        for (const kelmora::Control& control : kelmora::FormControls) {
+            const QString name = Utf8(control.name);
+            modelOrder << name;
+            const QWidget* widget = Find<QWidget>(form, name);
+            QVERIFY2(HasKind(widget, control.kind), qPrintable(name));
+            const kelmora::Bounds& b = control.bounds;
+            if (control.kind == kelmora::ControlKind::Label) {
+                // A label keeps its place and height and grows to its caption.
+                QCOMPARE(widget->pos(), QPoint(b.left, b.top));
+                QCOMPARE(widget->height(), b.height);
+                QVERIFY(widget->width() >= b.width);
+            } else {
+                QCOMPARE(widget->geometry(), QRect(b.left, b.top, b.width, b.height));
+            }
+            QCOMPARE(CaptionOf(widget), Utf8(control.caption));
+            QCOMPARE(!widget->isHidden(), control.visible);
+            if (!control.spokenName.empty())
+                QCOMPARE(widget->accessibleName(), Utf8(control.spokenName));
+            if (const auto* counter = qobject_cast<const TSpinEdit*>(widget)) {
+                QCOMPARE(counter->minimum(), kelmora::CounterMin);
+                QCOMPARE(counter->maximum(), kelmora::CounterMax);
+                QCOMPARE(counter->value(), kelmora::CounterStart);
+                QCOMPARE(counter->text(), QString::number(kelmora::CounterStart));
+            }
+        }
+        QCOMPARE(order, modelOrder);
+        QCOMPARE(form.windowTitle(), Utf8(kelmora::FormCaption));
+        QCOMPARE(form.font().family(), Utf8(kelmora::FontName));
+        QCOMPARE(form.font().pixelSize(), kelmora::FontPixels);
     }
 
     void controlsAtTheirPlaces_data()
@@ -90,7 +198,9 @@ private slots:
         TForm1 form;
         QCOMPARE(Button(form, "Button1")->text(), QString("Создать"));
         QCOMPARE(Button(form, "Button2")->text(), QString("Ввод"));
-        QVERIFY(Memo(form)->isReadOnly());
+        QAccessibleInterface* report = QAccessible::queryAccessibleInterface(Memo(form));
+        QVERIFY(report);
+        QVERIFY(report->state().readOnly);
         QVERIFY(Memo(form)->toPlainText().isEmpty());
     }
 
@@ -100,13 +210,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("in range") << "7" << 7 << "7";
-        QTest::newRow("above the range") << "25" << 10 << "10";
-        QTest::newRow("below the range") << "1" << 2 << "2";
-        QTest::newRow("zero") << "0" << 2 << "2";
-        QTest::newRow("emptied") << "" << 2 << "2";
-        QTest::newRow("letters refused") << "x" << 2 << "2";
-        QTest::newRow("a hundred") << "100" << 10 << "10";
+        for (const kelmora::testing::CounterCase& c : kelmora::testing::CounterCases)
+            QTest::newRow(c.name.data()) << Utf8(c.typed) << c.value << Utf8(c.shown);
     }
 
     void typedCountIsClampedOnLeaving()
@@ -156,6 +261,37 @@ private slots:
         QCOMPARE(rows->Value(), 2);
         rows->stepBy(1);  // what the up button does
         QCOMPARE(rows->Value(), 3);
+    }
+
+    // A step starts from the text as it stands, typed out of the range
+    // too, and lands in the range.
+    void stepStartsFromTheText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("by");
+        QTest::addColumn<int>("value");
+        const std::pair<StepBy, const char*> ways[] = {
+            {StepBy::Key, "arrow key"}, {StepBy::Button, "arrow button"}, {StepBy::Wheel, "wheel"}};
+        for (const auto& [how, way] : ways)
+            for (const kelmora::testing::CounterStepCase& c : kelmora::testing::CounterStepCases)
+                QTest::addRow("%s, %s", way, c.name.data())
+                    << Utf8(c.typed) << int(how) << c.by << c.value;
+    }
+
+    void stepStartsFromTheText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, how);
+        QFETCH(int, by);
+        QFETCH(int, value);
+        ShownForm shown;
+        TSpinEdit* cols = Counter(shown.form, "SpinEdit2");
+        TypeCount(cols, typed);
+        Step(cols, StepBy(how), by);
+        QCOMPARE(cols->text(), QString::number(value));
+        QCOMPARE(cols->Value(), value);
+        QCOMPARE(shown.form.ColCount(), value);
     }
 
     // "Создать" takes the focus from a counter before its handler reads it.

@@ -8,6 +8,8 @@
 #include "tests/ui/desktop_test_main.h"
 #include "ui/t_form1.h"
 
+using kelmora::qt::TForm1;
+
 namespace {
 
 const QRect OuterBounds(192, 107, 522, 332);
