@@ -1,5 +1,6 @@
 // Starts the Windows program: registers the window classes, creates the main
-// window and runs the message loop until the window is closed.
+// window and runs the message loop until the window is closed. A failure to
+// start shows its reason and ends the program with code 1.
 
 #include <windows.h>
 
@@ -7,5 +8,6 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    return RunApplication(instance, show);
+    using namespace kelmora::win32;
+    return RunGuarded([&] { return RunApplication(instance, show); }, ShowErrorBox);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kelmora::win32 {
+
 namespace {
 
 // The largest offset along one bar: the content less what the page shows.
@@ -117,3 +119,5 @@ POINT ClientScroll::MoveTo(HWND window, int x, int y)
     SetScrollPos(window, SB_VERT, offset_.y, TRUE);
     return {offset_.x - before.x, offset_.y - before.y};
 }
+
+}  // namespace kelmora::win32

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace kelmora::win32 {
+
 // Where the visible part of the content starts, in content pixels.
 struct ScrollOffset {
     int x = 0;
@@ -32,3 +34,5 @@ private:
     ScrollOffset offset_;
     bool fitting_ = false;  // setting a bar resizes the client area
 };
+
+}  // namespace kelmora::win32

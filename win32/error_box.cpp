@@ -1,23 +1,12 @@
 #include "win32/error_box.h"
 
-#include "form/error_text.h"
-#include "win32/wide_text.h"
-
-namespace {
+namespace kelmora::win32 {
 
 void ShowErrorBox(HWND owner, const std::wstring& text)
 {
     const std::wstring title = ProgramTitle();
     MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
-
-ErrorPresenter& Presenter()
-{
-    static ErrorPresenter presenter = ShowErrorBox;
-    return presenter;
-}
-
-}  // namespace
 
 std::wstring ProgramTitle()
 {
@@ -39,14 +28,4 @@ std::wstring ProgramTitle()
     return name;
 }
 
-void ShowException(HWND owner, std::string_view message)
-{
-    Presenter()(owner, Widen(kelmora::ErrorBoxText(message)));
-}
-
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
-{
-    ErrorPresenter previous = std::move(Presenter());
-    Presenter() = presenter ? std::move(presenter) : ErrorPresenter(ShowErrorBox);
-    return previous;
-}
+}  // namespace kelmora::win32

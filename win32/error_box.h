@@ -6,17 +6,20 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
-// Shows the message, full stop added, through the current presenter.
-void ShowException(HWND owner, std::string_view message);
+namespace kelmora::win32 {
+
+// How the finished text (full stop added) reaches the user. The form takes
+// one when it is made; tests give a recorder so that no modal box blocks
+// them.
+using ErrorPresenter = std::function<void(HWND owner, const std::wstring& text)>;
+
+// The program's error box: MessageBoxW with the error icon, titled
+// ProgramTitle().
+void ShowErrorBox(HWND owner, const std::wstring& text);
 
 // The program's title: its executable's name without the extension, as
 // "kelmora" for kelmora.exe.
 std::wstring ProgramTitle();
 
-// How the finished text reaches the user. The default is MessageBoxW with
-// the error icon titled ProgramTitle(); tests put a recorder here
-// so that no modal box blocks them. Returns the previous presenter.
-using ErrorPresenter = std::function<void(HWND owner, const std::wstring& text)>;
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
+}  // namespace kelmora::win32

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace kelmora::win32 {
+
 template <typename Handle>
 class GdiObject {
 public:
@@ -38,3 +40,5 @@ private:
 
 using FontObject = GdiObject<HFONT>;
 using BrushObject = GdiObject<HBRUSH>;
+
+}  // namespace kelmora::win32

@@ -2,6 +2,8 @@
 
 #include "win32/wide_text.h"
 
+namespace kelmora::win32 {
+
 std::wstring WindowText(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -26,3 +28,5 @@ void KeepInput(HWND edit, InputRule rule)
     SetWindowTextW(edit, keptText.c_str());
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(kept.cursor), kept.cursor);
 }
+
+}  // namespace kelmora::win32

@@ -9,6 +9,8 @@
 
 #include "form/kept_text.h"
 
+namespace kelmora::win32 {
+
 using InputRule = kelmora::KeptText (*)(std::u32string_view typed, int cursor);
 
 // Called on the edit's EN_UPDATE: when the rule drops anything, the edit
@@ -16,3 +18,5 @@ using InputRule = kelmora::KeptText (*)(std::u32string_view typed, int cursor);
 void KeepInput(HWND edit, InputRule rule);
 
 std::wstring WindowText(HWND window);
+
+}  // namespace kelmora::win32

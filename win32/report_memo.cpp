@@ -1,7 +1,8 @@
 #include "win32/report_memo.h"
 
-#include "win32/input_filter.h"
 #include "win32/wide_text.h"
+
+namespace kelmora::win32 {
 
 namespace {
 
@@ -58,4 +59,4 @@ void AppendReport(HWND memo, const std::string& report)
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::string ReportText(HWND memo) { return Narrow(WithoutCr(WindowText(memo))); }
+}  // namespace kelmora::win32

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kelmora::win32 {
+
 // A multi-line edit refuses text past about 30,000 characters; the report
 // area takes every report.
 void LiftTextLimit(HWND memo);
@@ -13,5 +15,4 @@ void LiftTextLimit(HWND memo);
 // their own after what is there.
 void AppendReport(HWND memo, const std::string& report);
 
-// The text with its line ends as the model writes them ('\n').
-std::string ReportText(HWND memo);
+}  // namespace kelmora::win32

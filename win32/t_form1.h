@@ -6,27 +6,37 @@
 // client area and shows Button2 "Ввод" and the report area Memo1 beside it.
 // Button2Click reads the cells into the problem state, lets the core check,
 // solve and write the report, and appends that report to Memo1. Errors go to
-// ShowException, which shows the error box.
-//
-// Every control keeps its name from the form: Control(name) finds it.
+// the error presenter the form was made with.
 
 #include <windows.h>
 
-#include <string>
+#include <array>
+#include <exception>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/problem_state.h"
 #include "win32/client_scroll.h"
+#include "win32/error_box.h"
 #include "win32/gdi_object.h"
+#include "win32/t_button.h"
+#include "win32/t_label.h"
+#include "win32/t_mask_edit.h"
+#include "win32/t_memo.h"
+#include "win32/t_spin_edit.h"
+
+namespace kelmora::win32 {
 
 class TForm1 {
 public:
     // Registers the window class; once per process, before the first form.
+    // Throws a WindowsError when the system refuses.
     static void Register(HINSTANCE instance);
 
-    // Creates the window with its seven controls, not yet shown.
-    explicit TForm1(HINSTANCE instance);
+    // Creates the window with its seven controls, not yet shown. Throws a
+    // WindowsError when the window, a control or the font cannot be made.
+    explicit TForm1(HINSTANCE instance, ErrorPresenter errors = ShowErrorBox);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -37,21 +47,9 @@ public:
     // main window does.
     void EndProgramOnClose() { endsProgram_ = true; }
 
-    // The control of that name (for a counter its edit), nullptr if none.
-    HWND Control(std::string_view name) const;
-    // The up-down arrows of the counter of that name.
-    HWND UpDown(std::string_view counterName) const;
-    // The cells' names in creation order.
-    std::vector<std::string> CellNames() const;
-
     // R and C, read from the counters whenever they are needed.
-    int RowCount() const;
-    int ColCount() const;
-
-    // Where the control sits on the scrolled area, in the form's pixels:
-    // its place in the client area plus the scroll offset.
-    RECT ControlBounds(std::string_view name) const;
-    ScrollOffset Offset() const { return scroll_.Offset(); }
+    int RowCount() const { return SpinEdit1.Value(); }
+    int ColCount() const { return SpinEdit2.Value(); }
 
     // Keys that the window handles before the dialog manager (Enter on a
     // button) and the dialog manager's own (Tab order); true when the
@@ -61,39 +59,55 @@ public:
     void Button1Click();
     void Button2Click();
 
-private:
-    struct Child {
-        std::string name;
-        HWND window = nullptr;
-        HWND upDown = nullptr;  // a counter's arrows
-    };
+    // The form's components, in its order.
+    TSpinEdit SpinEdit1;
+    TSpinEdit SpinEdit2;
+    TLabel Label1;
+    TLabel Label2;
+    TButton Button1;
+    TButton Button2;
+    TMemo Memo1;
 
+private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
-    void OnCommand(int code, HWND control);
-    LRESULT OnNotify(const NMHDR& header);
-    LRESULT OnColor(HDC dc, HWND control);
     void OnScroll(int bar, int request);
-    void OnDestroy();
+    void ShowException(std::string_view message) const;
+    // A handler's failure in the error box; never throws.
+    void ShowFailure(const std::exception_ptr& failure) const noexcept;
 
-    HWND CreateChild(const wchar_t* windowClass, std::string_view name, const wchar_t* text,
-        DWORD style, DWORD exStyle, const RECT& bounds);
-    void CreateCounter(std::string_view name, const RECT& bounds);
-    const Child* Find(std::string_view name) const;
-    const Child* Find(HWND window) const;
-    // Moves every control by the scroll's move, or places one at content
-    // coordinates.
+    // Each control's next identifier, in creation order.
+    int NextId() { return nextId_++; }
+    // Where the control sits on the scrolled area: its place in the client
+    // area plus the scroll offset.
+    RECT ContentBounds(const Control& control) const;
+    // Moves the control's top left corner to a place on the scrolled area.
+    void Place(const Control& control, POINT at) const;
+    static void Show(const Control& control, bool shown);
+    // Focus tracking and bringing a control tabbed to into view.
+    void Entered(const Control& control);
+    // Moves every control by the scroll's move.
     void ShiftChildren(POINT moved);
-    void Place(HWND control, int x, int y) const;
     void FitClientArea();
-    void StepCounter(const Child& counter, int delta) const;
+    // The seven components in the form's order, then the cells.
+    std::array<Control*, 7> Components();
+    // The component of that name in the form's description.
+    const Control& Component(std::string_view name);
+    template <typename Visit>
+    void ForEachControl(Visit visit);
 
     HWND window_ = nullptr;
+    ErrorPresenter errors_;
     FontObject font_;
-    std::vector<Child> children_;  // in creation order: the form's seven, then the cells
+    FontObject cellFont_;  // empty while the cells fit in the form's font
+    std::exception_ptr createFailure_;  // why WM_CREATE refused the window
+    std::vector<std::unique_ptr<TMaskEdit>> cells_;  // in creation order
     ClientScroll scroll_;
     HWND focus_ = nullptr;  // the control that last had the focus
+    int nextId_ = 100;
     kelmora::ProblemState state_{};
     bool endsProgram_ = false;
 };
+
+}  // namespace kelmora::win32

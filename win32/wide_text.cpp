@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace kelmora::win32 {
+
 std::wstring Widen(std::string_view utf8)
 {
     if (utf8.empty())
@@ -67,3 +69,5 @@ std::wstring WithoutCr(std::wstring_view lines)
             out += ch;
     return out;
 }
+
+}  // namespace kelmora::win32

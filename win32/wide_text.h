@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kelmora::win32 {
+
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
@@ -13,3 +15,5 @@ std::u32string ToCodePoints(std::wstring_view utf16);
 // A multi-line edit ends its lines with "\r\n"; the model with '\n'.
 std::wstring WithCrLf(std::wstring_view lines);
 std::wstring WithoutCr(std::wstring_view lines);
+
+}  // namespace kelmora::win32

@@ -2,12 +2,20 @@
 
 #include <commctrl.h>
 
+#include <exception>
+
+#include "form/error_text.h"
 #include "win32/t_form1.h"
+#include "win32/wide_text.h"
+#include "win32/windows_error.h"
+
+namespace kelmora::win32 {
 
 void InitControls(HINSTANCE instance)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
+    if (!InitCommonControlsEx(&controls))
+        ThrowLastError("Не удалось подключить стандартные элементы окна");
     TForm1::Register(instance);
 }
 
@@ -26,9 +34,24 @@ int RunMessageLoop(TForm1& form)
 int RunApplication(HINSTANCE instance, int show)
 {
     InitControls(instance);
-    TForm1 form(instance);
-    form.EndProgramOnClose();
-    ShowWindow(form.Handle(), show);
-    UpdateWindow(form.Handle());
-    return RunMessageLoop(form);
+    // The program's one main window, as the form names it.
+    TForm1 Form1(instance);
+    Form1.EndProgramOnClose();
+    ShowWindow(Form1.Handle(), show);
+    UpdateWindow(Form1.Handle());
+    return RunMessageLoop(Form1);
 }
+
+int RunGuarded(const std::function<int()>& body, const ErrorPresenter& errors)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        errors(nullptr, Widen(kelmora::ErrorBoxText(error.what())));
+    } catch (...) {
+        errors(nullptr, Widen(kelmora::ErrorBoxText("Неизвестная ошибка")));
+    }
+    return 1;
+}
+
+}  // namespace kelmora::win32

@@ -22,6 +22,11 @@
 #include "win32/t_form1.h"
 #include "win32/win_app.h"
 
+using kelmora::win32::Control;
+using kelmora::win32::InitControls;
+using kelmora::win32::TForm1;
+using kelmora::win32::TMaskEdit;
+
 namespace {
 
 [[noreturn]] void Stop(const char* message)
@@ -57,20 +62,20 @@ void PumpUntilPainted()
 class Win32ReportWindow final : public kelmora::bench::ReportWindow {
 public:
     explicit Win32ReportWindow(HINSTANCE instance, int show)
-        : form_(instance)
+        : form_(instance, [](HWND, const std::wstring&) { Stop("an error box came up"); })
     {
         ShowWindow(form_.Handle(), show);
         UpdateWindow(form_.Handle());
         PumpUntilPainted();
         const kelmora::testing::Problem problem = kelmora::bench::Balanced10();
-        SetWindowTextW(form_.Control("SpinEdit1"), std::to_wstring(problem.R()).c_str());
-        SetWindowTextW(form_.Control("SpinEdit2"), std::to_wstring(problem.C()).c_str());
+        SetWindowTextW(form_.SpinEdit1.Handle(), std::to_wstring(problem.R()).c_str());
+        SetWindowTextW(form_.SpinEdit2.Handle(), std::to_wstring(problem.C()).c_str());
         if (form_.RowCount() != problem.R() || form_.ColCount() != problem.C())
             Stop("the counters do not read the grid's size");
         form_.Button1Click();
         FillCells(problem);
         PumpUntilPainted();
-        memo_ = form_.Control("Memo1");
+        memo_ = form_.Memo1.Handle();
     }
 
     PressMs Press() override
@@ -107,13 +112,19 @@ private:
     {
         kelmora::ProblemState values = kelmora::testing::Make(problem);
         int filled = 0;
-        for (const std::string& name : form_.CellNames()) {
-            const auto id = kelmora::ParseCellName(name);
+        // The cells are the form's children that are input cells, in
+        // creation order.
+        for (HWND child = GetWindow(form_.Handle(), GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            const auto* cell = dynamic_cast<const TMaskEdit*>(Control::FromHandle(child));
+            if (!cell)
+                continue;
+            const auto id = kelmora::ParseCellName(cell->Name());
             const std::int32_t* value
                 = id ? kelmora::CellSlot(values, *id, problem.R(), problem.C()) : nullptr;
             if (!value)
                 continue;
-            SetWindowTextW(form_.Control(name), std::to_wstring(*value).c_str());
+            SetWindowTextW(child, std::to_wstring(*value).c_str());
             ++filled;
         }
         if (filled != problem.R() * problem.C() + problem.R() + problem.C())
@@ -160,7 +171,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         return 2;
     }
     InitControls(instance);
-    SetErrorPresenter([](HWND, const std::wstring&) { Stop("an error box came up"); });
     Win32ReportWindow window(instance, show);
     return kelmora::bench::RunReportAtScale("report_bench_win32", window, options);
 }

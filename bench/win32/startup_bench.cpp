@@ -9,6 +9,9 @@
 #include "win32/t_form1.h"
 #include "win32/win_app.h"
 
+using kelmora::win32::InitControls;
+using kelmora::win32::TForm1;
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     const double startMs = NowMs();

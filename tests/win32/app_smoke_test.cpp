@@ -11,6 +11,9 @@
 
 namespace {
 
+using kelmora::win32::Narrow;
+using kelmora::win32::Widen;
+
 struct Search {
     DWORD process = 0;
     HWND window = nullptr;

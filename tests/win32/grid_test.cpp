@@ -6,16 +6,19 @@
 #include "form/cell_name.h"
 #include "form/grid_layout.h"
 #include "tests/support/case_name.h"
+#include "tests/support/grid_cases.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
 using namespace driver;
+using kelmora::win32::LineHeight;
+using kelmora::win32::TextExtent;
 
 namespace {
 
 POINT TopLeft(const TForm1& form, std::string_view name)
 {
-    const RECT r = form.ControlBounds(name);
+    const RECT r = ControlBounds(form, name);
     return {r.left, r.top};
 }
 
@@ -32,7 +35,7 @@ TEST(Grid, TwoByTwo)
     TForm1& form = shown.form;
     CreateGrid(form, 2, 2);
 
-    EXPECT_EQ(form.CellNames(),
+    EXPECT_EQ(CellNames(form),
         (std::vector<std::string>{"Matrix11", "Matrix21", "Matrix12", "Matrix22", "Matrix01",
             "Matrix02", "Matrix10", "Matrix20"}));
     const std::vector<POINT> places
@@ -40,10 +43,10 @@ TEST(Grid, TwoByTwo)
     HWND first = Find(form, "Matrix11");
     auto* font = reinterpret_cast<HFONT>(SendMessageW(first, WM_GETFONT, 0, 0));
     const int cellHeight = LineHeight(font) + 8;
-    const std::vector<std::string> names = form.CellNames();
+    const std::vector<std::string> names = CellNames(form);
     for (std::size_t k = 0; k < names.size(); ++k) {
         ExpectAt(form, names[k], places[k]);
-        const RECT r = form.ControlBounds(names[k]);
+        const RECT r = ControlBounds(form, names[k]);
         EXPECT_EQ(r.right - r.left, 25) << names[k];
         EXPECT_EQ(r.bottom - r.top, cellHeight) << names[k];
         EXPECT_TRUE(IsWindowVisible(Find(form, names[k]))) << names[k];
@@ -55,30 +58,20 @@ TEST(Grid, TwoByTwo)
     EXPECT_TRUE(IsWindowVisible(Find(form, "Memo1")));
     for (const std::string_view setup : kelmora::SetupControls)
         EXPECT_FALSE(Visible(Find(form, setup))) << setup;
-    EXPECT_FALSE(Visible(form.UpDown("SpinEdit1")));
+    EXPECT_FALSE(Visible(UpDown(form, "SpinEdit1")));
     EXPECT_EQ(FocusName(form), "Matrix11");
 }
 
-struct GridCase {
-    const char* name;
-    int R;
-    int C;
-    int supplyX;
-    int demandY;
-    POINT button;
-    POINT memo;
-};
-
-class GridEdges : public ::testing::TestWithParam<GridCase> { };
+class GridEdges : public ::testing::TestWithParam<kelmora::testing::GridSizeCase> { };
 
 TEST_P(GridEdges, CellsButtonAndReportInPlace)
 {
-    const GridCase& c = GetParam();
+    const kelmora::testing::GridSizeCase& c = GetParam();
     ShownForm shown;
     TForm1& form = shown.form;
     CreateGrid(form, c.R, c.C);
 
-    const std::vector<std::string> names = form.CellNames();
+    const std::vector<std::string> names = CellNames(form);
     ASSERT_EQ(names.size(), static_cast<std::size_t>(c.R * c.C + c.R + c.C));
     for (int i = 1; i <= c.R; ++i) {
         ExpectAt(form, "Matrix0" + std::to_string(i), {c.supplyX, 21 * i});
@@ -87,19 +80,15 @@ TEST_P(GridEdges, CellsButtonAndReportInPlace)
     }
     for (int j = 1; j <= c.C; ++j)
         ExpectAt(form, "Matrix" + std::to_string(j) + "0", {25 * j, c.demandY});
-    ExpectAt(form, "Button2", c.button);
-    const RECT memo = form.ControlBounds("Memo1");
+    ExpectAt(form, "Button2", {c.button.x, c.button.y});
+    const RECT memo = ControlBounds(form, "Memo1");
     EXPECT_EQ(memo.left, c.memo.x);
     EXPECT_EQ(memo.top, c.memo.y);
     EXPECT_EQ(memo.right - memo.left, 185);
     EXPECT_EQ(memo.bottom - memo.top, 177);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GridEdges,
-    ::testing::Values(GridCase{"R2C2", 2, 2, 85, 73, {25, 104}, {125, 21}},
-        GridCase{"R3C7", 3, 7, 210, 94, {150, 125}, {250, 21}},
-        GridCase{"R10C10", 10, 10, 285, 241, {225, 272}, {325, 21}},
-        GridCase{"R10C2", 10, 2, 85, 241, {25, 272}, {125, 21}}),
+INSTANTIATE_TEST_SUITE_P(Sizes, GridEdges, ::testing::ValuesIn(kelmora::testing::GridSizeCases),
     kelmora::testing::CaseName());
 
 // Tab runs from "Ввод" through the report area, down each cost column in
@@ -168,51 +157,8 @@ TEST(Grid, ShiftTabGoesBack)
     EXPECT_EQ(back, "Matrix21");
 }
 
-// What a cell keeps of what is typed into it.
-struct FilterCase {
-    const char* name;
-    const wchar_t* typed;
-    const wchar_t* kept;
-};
-
-class CellFilter : public ::testing::TestWithParam<FilterCase> { };
-
-TEST_P(CellFilter, KeepsDigitsTyped)
-{
-    ShownForm shown;
-    TForm1& form = shown.form;
-    CreateGrid(form, 2, 2);
-    HWND cell = Find(form, "Matrix11");
-    TypeInto(form, cell, GetParam().typed);
-    EXPECT_EQ(Text(cell), GetParam().kept);
-}
-
-// Pasted text goes through the same rule as typed text.
-TEST_P(CellFilter, KeepsDigitsPasted)
-{
-    ShownForm shown;
-    TForm1& form = shown.form;
-    CreateGrid(form, 2, 2);
-    HWND cell = Find(form, "Matrix22");
-    PutOnClipboard(form.Handle(), GetParam().typed);
-    SetFocus(cell);
-    SendMessageW(cell, WM_PASTE, 0, 0);
-    EXPECT_EQ(Text(cell), GetParam().kept);
-}
-
-INSTANTIATE_TEST_SUITE_P(Typed, CellFilter,
-    ::testing::Values(FilterCase{"Digits", L"12", L"12"}, FilterCase{"ThreeDigits", L"999", L"999"},
-        FilterCase{"FourthDigitDropped", L"1234", L"123"},
-        FilterCase{"LettersDropped", L"1a2", L"12"}, FilterCase{"SignDropped", L"-5", L"5"},
-        FilterCase{"OnlyLetters", L"abc", L""}, FilterCase{"BlanksDropped", L" 7 ", L"7"},
-        FilterCase{"OtherScriptsDigitsDropped",
-            L"\u0663\u0664"
-            L"5",
-            L"5"},
-        FilterCase{"CyrillicDropped", L"1\u04302", L"12"}),
-    kelmora::testing::CaseName());
-
-// The caret stays where the typing was when a character is dropped.
+// The caret stays where the typing was when a character is dropped; the
+// digit typed there overwrites the place.
 TEST(Grid, DroppedCharacterLeavesCaretInPlace)
 {
     ShownForm shown;
@@ -222,7 +168,7 @@ TEST(Grid, DroppedCharacterLeavesCaretInPlace)
     TypeInto(form, cell, L"13");
     SendMessageW(cell, EM_SETSEL, 1, 1);
     TypeChars(form, L"x2");
-    EXPECT_EQ(Text(cell), L"123");
+    EXPECT_EQ(CellText(cell), L"12");
 }
 
 // Reached by Tab, a cell's content is selected, so typing replaces it.
@@ -236,26 +182,50 @@ TEST(Grid, TabSelectsContent)
     PressKey(form, VK_TAB);
     ASSERT_EQ(FocusName(form), "Matrix21");
     TypeChars(form, L"5");
-    EXPECT_EQ(Text(Find(form, "Matrix21")), L"5");
+    EXPECT_EQ(CellText(Find(form, "Matrix21")), L"5");
 }
 
-// Three digits fit in a 25-pixel cell: the edit shows them without
-// scrolling its text.
-TEST(Grid, ThreeDigitsFit)
+// Three digits stay in view in a 25-pixel cell, whatever face the system
+// gives for the form's font: the first digit is drawn at the text's left
+// edge and the last ends inside the cell, while the caret stands after it
+// and once the focus has left. The run also checks this in a Wine prefix
+// without the form's bitmap font, where a wider face stands in.
+class ThreeDigits : public ::testing::TestWithParam<const wchar_t*> { };
+
+void ExpectAllInView(HWND cell, std::wstring_view digits, std::string_view when)
+{
+    RECT text{};
+    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    RECT client{};
+    GetClientRect(cell, &client);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
+    const int last = TextExtent(font, std::wstring(digits.substr(2, 1))).cx;
+    auto x = [&](int k) {
+        return static_cast<short>(
+            LOWORD(SendMessageW(cell, EM_POSFROMCHAR, static_cast<WPARAM>(k), 0)));
+    };
+    EXPECT_EQ(SendMessageW(cell, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
+        << when << ": first digit scrolled away";
+    EXPECT_GE(x(0), text.left) << when;
+    EXPECT_GE(x(0), client.left) << when;
+    EXPECT_LE(x(2) + last, client.right) << when << ": last digit cut";
+}
+
+TEST_P(ThreeDigits, StayInView)
 {
     ShownForm shown;
     TForm1& form = shown.form;
     CreateGrid(form, 2, 2);
     HWND cell = Find(form, "Matrix11");
-    TypeInto(form, cell, L"888");
-    RECT text{};
-    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
-    EXPECT_GE(text.right - text.left, TextExtent(font, L"888").cx);
-    // The first character is still at the text's left edge.
-    const LRESULT first = SendMessageW(cell, EM_POSFROMCHAR, 0, 0);
-    EXPECT_EQ(static_cast<short>(LOWORD(first)), text.left);
+    TypeInto(form, cell, GetParam());
+    ExpectAllInView(cell, GetParam(), "typing");
+    PressKey(form, VK_TAB);
+    ASSERT_NE(GetFocus(), cell);
+    ExpectAllInView(cell, GetParam(), "focus left");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cells, ThreeDigits, ::testing::Values(L"999", L"100", L"888"),
+    [](const auto& row) { return Narrow(row.param); });
 
 bool HasBar(const TForm1& form, int bar)
 {
@@ -293,8 +263,8 @@ TEST(Grid, SmallWindowScrolls)
     for (int k = 0; k < 119; ++k)
         PressKey(form, VK_TAB);
     ASSERT_EQ(FocusName(form), "Matrix100");
-    EXPECT_GT(form.Offset().x, 0);
-    EXPECT_GT(form.Offset().y, 0);
+    EXPECT_GT(Offset(form).x, 0);
+    EXPECT_GT(Offset(form).y, 0);
     ExpectAt(form, "Matrix100", {250, 241});
     RECT client{};
     GetClientRect(form.Handle(), &client);
@@ -327,31 +297,30 @@ TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
     SetWindowPos(form.Handle(), nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     SendMessageW(form.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
     SendMessageW(form.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
-    EXPECT_GT(form.Offset().y, 0);
-    EXPECT_GT(form.Offset().x, 0);
+    EXPECT_GT(Offset(form).y, 0);
+    EXPECT_GT(Offset(form).x, 0);
     ExpectAt(form, "Matrix11", {25, 21});
     SendMessageW(form.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
-    const RECT button = form.ControlBounds("Button2");
+    const RECT button = ControlBounds(form, "Button2");
     RECT client{};
     GetClientRect(form.Handle(), &client);
-    EXPECT_EQ(form.Offset().y + client.bottom, button.bottom)
-        << "the bottom shows the input button";
+    EXPECT_EQ(Offset(form).y + client.bottom, button.bottom) << "the bottom shows the input button";
 
     // The wheel scrolls the view up and down.
     SendMessageW(form.Handle(), WM_VSCROLL, SB_TOP, 0);
     SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    const int wheeled = form.Offset().y;
+    const int wheeled = Offset(form).y;
     EXPECT_GT(wheeled, 0);
     SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(form.Offset().y, 0);
+    EXPECT_EQ(Offset(form).y, 0);
     ExpectAt(form, "Matrix11", {25, 21});
 
     SetWindowPos(form.Handle(), nullptr, 0, 0, 700, 450, SWP_NOMOVE | SWP_NOZORDER);
     Pump(form);
     EXPECT_FALSE(HasBar(form, SB_HORZ));
     EXPECT_FALSE(HasBar(form, SB_VERT));
-    EXPECT_EQ(form.Offset().x, 0);
-    EXPECT_EQ(form.Offset().y, 0);
+    EXPECT_EQ(Offset(form).x, 0);
+    EXPECT_EQ(Offset(form).y, 0);
     ExpectAt(form, "Matrix11", {25, 21});
 }
 

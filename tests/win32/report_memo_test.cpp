@@ -13,7 +13,21 @@
 #include "win32/report_memo.h"
 #include "win32/wide_text.h"
 
+using kelmora::win32::AppendReport;
+using kelmora::win32::LiftTextLimit;
+using kelmora::win32::Narrow;
+using kelmora::win32::WithoutCr;
+
 namespace {
+
+// The report area's text with its line ends as the model writes them ('\n').
+std::string ReportText(HWND memo)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(memo, text.data(), static_cast<int>(text.size()))));
+    return Narrow(WithoutCr(text));
+}
 
 // A top-level window holding one report area, 200 pixels wide.
 class ReportArea : public ::testing::Test {

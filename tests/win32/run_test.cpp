@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/case_name.h"
+#include "tests/support/press_error_cases.h"
 #include "tests/support/report_text.h"
 #include "tests/win32/form_driver.h"
 
@@ -24,11 +25,10 @@ void TypeEntries(TForm1& form, const Entries& entries)
 TEST(Run, ExampleReportsByteForByte)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
     // The edit itself holds Windows line ends.
     EXPECT_EQ(Text(Find(s.form, "Memo1")), WithCrLf(Widen(kelmora::testing::ExampleReport)));
@@ -38,20 +38,18 @@ TEST(Run, ExampleReportsByteForByte)
 TEST(Run, TwoPressesGiveTwoReports)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
     Press(s.form);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
 }
 
 // Every value of a 10 by 10 grid is echoed at its own cell's place.
 TEST(Run, TenByTenEchoesEveryCellInPlace)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 10, 10);
     auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
     Entries entries;
@@ -66,7 +64,7 @@ TEST(Run, TenByTenEchoesEveryCellInPlace)
     entries.emplace_back("Matrix100", "110");  // ... + 110 = 155
     TypeEntries(s.form, entries);
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
 
     const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
     ASSERT_EQ(lines.size(), 2u * 10 + 4);
@@ -83,12 +81,11 @@ TEST(Run, TenByTenEchoesEveryCellInPlace)
 TEST(Run, TenByTenAll999)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 10, 10);
-    for (const std::string& cell : s.form.CellNames())
+    for (const std::string& cell : CellNames(s.form))
         TypeInto(s.form, cell, "999");
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[13], "999 0 0 0 0 0 0 0 0 0 ");
@@ -102,7 +99,6 @@ TEST(Run, TenByTenAll999)
 TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
@@ -118,12 +114,11 @@ TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
 TEST(Run, ThousandPressesKeepEveryReport)
 {
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     for (int k = 0; k < 1000; ++k)
         Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     const std::string report = Report(s.form);
     const std::string expected = ExampleReports(1000);
     ASSERT_GT(expected.size(), 30000u * 2);
@@ -164,17 +159,16 @@ class KeyOnButton : public ::testing::TestWithParam<WPARAM> { };
 TEST_P(KeyOnButton, Clicks)
 {
     ShownForm s;
-    ErrorRecorder errors;
     TypeInto(s.form, "SpinEdit1", "3");
     SetFocus(Find(s.form, "Button1"));
     PressKey(s.form, GetParam());
-    ASSERT_EQ(s.form.CellNames().size(), 3u * 2 + 3 + 2);
+    ASSERT_EQ(CellNames(s.form).size(), 3u * 2 + 3 + 2);
     TypeExample(s.form);
     for (const char* name : {"Matrix31", "Matrix32", "Matrix03"})
         TypeInto(s.form, name, "0");
     SetFocus(Find(s.form, "Button2"));
     PressKey(s.form, GetParam());
-    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
     EXPECT_FALSE(Report(s.form).empty());
 }
 
@@ -183,85 +177,108 @@ INSTANTIATE_TEST_SUITE_P(
         return row.param == VK_RETURN ? std::string("Enter") : std::string("Space");
     });
 
-// An empty cell stops the press with the conversion message and leaves the
-// report as it was; once filled, the next press works.
-struct EmptyCase {
-    const char* cell;
-    const char* value;
+// Every click on "Ввод" is a press, however quickly it follows the last:
+// clicks with the mouse through the system's input queue, where a quick
+// second click arrives as a double click, and keys on the focused button.
+enum class Input { Mouse, Space, Enter };
+
+struct ClickCase {
+    const char* name;
+    Input input;
+    int clicks;
 };
 
-class EmptyCell : public ::testing::TestWithParam<EmptyCase> { };
+class QuickClicks : public ::testing::TestWithParam<ClickCase> { };
+
+TEST_P(QuickClicks, EachAppendsAReport)
+{
+    const ClickCase& c = GetParam();
+    ShownForm s;
+    CreateGrid(s.form, 2, 2);
+    TypeExample(s.form);
+    HWND button = Find(s.form, "Button2");
+    SetFocus(button);
+    for (int k = 0; k < c.clicks; ++k) {
+        if (c.input == Input::Mouse)
+            MouseClick(s.form, Middle(button));
+        else
+            PressKey(s.form, c.input == Input::Space ? VK_SPACE : VK_RETURN);
+    }
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
+    EXPECT_EQ(Report(s.form), ExampleReports(c.clicks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, QuickClicks,
+    ::testing::Values(ClickCase{"MouseOnce", Input::Mouse, 1},
+        ClickCase{"MouseDoubleClick", Input::Mouse, 2},
+        ClickCase{"MouseThreeClicks", Input::Mouse, 3}, ClickCase{"SpaceTwice", Input::Space, 2},
+        ClickCase{"EnterTwice", Input::Enter, 2}),
+    kelmora::testing::CaseName());
+
+// A press on "Создать" let go beside it is no click; the click that
+// follows at once, which the system takes for the second of a double
+// click, creates the grid.
+TEST(Run, CreateClickAfterACancelledPress)
+{
+    ShownForm s;
+    HWND button = Find(s.form, "Button1");
+    const POINT middle = Middle(button);
+    RECT frame{};
+    GetWindowRect(button, &frame);
+    MouseButton(s.form, middle, true);
+    MouseButton(s.form, {frame.right + 20, frame.bottom + 20}, false);
+    ASSERT_TRUE(CellNames(s.form).empty()) << "a press let go beside the button clicks nothing";
+    MouseClick(s.form, middle);
+    EXPECT_EQ(CellNames(s.form).size(), 2u * 2 + 2 + 2);
+}
+
+// An empty cell stops the press with the conversion message and leaves the
+// report as it was; once filled, the next press works.
+class EmptyCell : public ::testing::TestWithParam<kelmora::testing::EmptyCellCase> { };
 
 TEST_P(EmptyCell, StopsPressUntilFilled)
 {
-    const EmptyCase& c = GetParam();
+    const kelmora::testing::EmptyCellCase& c = GetParam();
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
     TypeInto(s.form, c.cell, "");
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{"'' is not a valid integer value."});
+    EXPECT_EQ(s.errors, std::vector<std::string>{std::string(kelmora::testing::EmptyCellError)});
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 
-    TypeInto(s.form, c.cell, c.value);
+    TypeInto(s.form, c.cell, c.refill);
     Press(s.form);
-    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, EmptyCell,
-    ::testing::Values(EmptyCase{"Matrix11", "1"}, EmptyCase{"Matrix22", "4"},
-        EmptyCase{"Matrix02", "20"}, EmptyCase{"Matrix20", "25"}),
-    [](const auto& row) { return std::string(row.param.cell); });
+INSTANTIATE_TEST_SUITE_P(Cells, EmptyCell, ::testing::ValuesIn(kelmora::testing::EmptyCellCases),
+    kelmora::testing::CaseName());
 
 // Data the walk cannot finish on: the reason, and nothing appended; the
 // corrected data then report.
-struct DomainCase {
-    const char* name;
-    Entries entries;
-    const char* message;
-};
-
-class OutsideTheDomain : public ::testing::TestWithParam<DomainCase> { };
+class OutsideTheDomain : public ::testing::TestWithParam<kelmora::testing::DomainCase> { };
 
 TEST_P(OutsideTheDomain, ReasonAndNothingAppended)
 {
-    const DomainCase& c = GetParam();
+    const kelmora::testing::DomainCase& c = GetParam();
     ShownForm s;
-    ErrorRecorder errors;
     CreateGrid(s.form, 2, 2);
-    TypeEntries(s.form, c.entries);
+    for (const auto& [name, value] : c.cells)
+        TypeInto(s.form, name, value);
     Press(s.form);
-    EXPECT_EQ(errors.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(s.errors, std::vector<std::string>{std::string(c.error)});
     EXPECT_EQ(Report(s.form), "");
 
     TypeExample(s.form);
     Press(s.form);
-    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 }
 
-const Entries Costs = {{"Matrix11", "1"}, {"Matrix12", "2"}, {"Matrix21", "3"}, {"Matrix22", "4"}};
-
-Entries WithCosts(const Entries& rest)
-{
-    Entries all = Costs;
-    all.insert(all.end(), rest.begin(), rest.end());
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain,
-    ::testing::Values(DomainCase{"SurplusSupply",
-                          WithCosts({{"Matrix01", "30"}, {"Matrix02", "30"}, {"Matrix10", "25"},
-                              {"Matrix20", "25"}}),
-                          "Сумма запасов 60 больше суммы потребностей 50."},
-        DomainCase{"LastColumnWithoutDemand",
-            WithCosts(
-                {{"Matrix01", "10"}, {"Matrix02", "10"}, {"Matrix10", "20"}, {"Matrix20", "0"}}),
-            "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей "
-            "без последнего столбца 20."}),
+INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain, ::testing::ValuesIn(kelmora::testing::DomainCases),
     kelmora::testing::CaseName());
 
 // The real box, once: a second thread finds it, reads its title, icon and
@@ -304,7 +321,7 @@ BOOL CALLBACK ReadBox(HWND window, LPARAM data)
 
 TEST(Run, RealErrorBox)
 {
-    ShownForm s;
+    ShownForm s{kelmora::win32::ShowErrorBox};
     CreateGrid(s.form, 2, 2);
     SeenBox seen;
     seen.thread = GetCurrentThreadId();

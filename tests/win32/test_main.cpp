@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    InitControls(GetModuleHandleW(nullptr));
+    kelmora::win32::InitControls(GetModuleHandleW(nullptr));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

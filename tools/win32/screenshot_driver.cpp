@@ -11,9 +11,12 @@
 #include <windows.h>
 
 #include "win32/t_form1.h"
+#include "win32/wide_text.h"
 #include "win32/win_app.h"
 
 namespace {
+
+using namespace kelmora::win32;
 
 void Pump()
 {
@@ -38,12 +41,15 @@ void EnterExample(TForm1& form)
         {L"Matrix10", L"25"},
         {L"Matrix20", L"25"},
     };
-    for (const auto& [cell, value] : example) {
-        const std::wstring_view wide = cell;
-        SetWindowTextW(form.Control(std::string(wide.begin(), wide.end())), value);
+    for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const Control* cell = Control::FromHandle(child);
+        for (const auto& [name, value] : example)
+            if (cell && Widen(cell->Name()) == name)
+                SetWindowTextW(child, value);
     }
     form.Button2Click();
-    SetFocus(form.Control("Button2"));
+    SetFocus(form.Button2.Handle());
 }
 
 }  // namespace

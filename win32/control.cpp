@@ -1,0 +1,86 @@
+#include "win32/control.h"
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "win32/accessible_name.h"
+#include "win32/windows_error.h"
+
+namespace kelmora::win32 {
+
+Control::~Control()
+{
+    if (window_)
+        DestroyWindow(window_);
+}
+
+namespace {
+
+// The property that carries the object on its window: only the form's
+// controls have it, and any other window's user data is not ours to read.
+constexpr wchar_t ObjectProperty[] = L"Kelmora.Control";
+
+}  // namespace
+
+Control* Control::FromHandle(HWND window)
+{
+    return window ? static_cast<Control*>(GetPropW(window, ObjectProperty)) : nullptr;
+}
+
+HWND Control::Create(HWND parent, std::string_view name, const ControlSpec& spec, HFONT font)
+{
+    const RECT& b = spec.bounds;
+    HWND window = CreateWindowExW(spec.exStyle, spec.windowClass, spec.text.c_str(),
+        WS_CHILD | spec.style, b.left, b.top, b.right - b.left, b.bottom - b.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (!window)
+        ThrowLastError("Не удалось создать элемент окна " + std::string(name));
+    if (!SetPropW(window, ObjectProperty, this)
+        || !SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
+        DestroyWindow(window);
+        ThrowLastError("Не удалось подключить элемент окна " + std::string(name));
+    }
+    window_ = window;
+    name_ = name;
+    spokenName_ = spec.spokenName;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return window;
+}
+
+LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETOBJECT && !spokenName_.empty())
+        if (const LRESULT named = NamedClientObject(window_, wParam, lParam, spokenName_))
+            return named;
+    LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
+    if (message == WM_SETFOCUS && OnEnter)
+        OnEnter();
+    return result;
+}
+
+LRESULT CALLBACK Control::SubclassProc(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    auto* control = reinterpret_cast<Control*>(self);
+    if (message == WM_NCDESTROY) {
+        // The parent destroys its children before itself: the object lives
+        // on without a window and destroys nothing.
+        RemoveWindowSubclass(window, SubclassProc, 0);
+        RemovePropW(window, ObjectProperty);
+        control->window_ = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    try {
+        return control->OnMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        SendMessageW(GetParent(window), ControlFailed, 0, reinterpret_cast<LPARAM>(error.what()));
+    } catch (...) {
+        SendMessageW(
+            GetParent(window), ControlFailed, 0, reinterpret_cast<LPARAM>("Неизвестная ошибка"));
+    }
+    return 0;
+}
+
+}  // namespace kelmora::win32

@@ -1,0 +1,78 @@
+#pragma once
+// One control of the main window: owns its window, destroys it with itself
+// unless the window went first (the parent destroys its children), and
+// receives its own messages and the notifications its parent reflects.
+//
+// The object rides on a property of its window, so the parent finds the
+// object behind a notification's window handle.
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kelmora::win32 {
+
+// What a control is created with; its window gets WS_CHILD besides the style.
+struct ControlSpec {
+    const wchar_t* windowClass = nullptr;
+    std::wstring text;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    RECT bounds{};  // in the parent's client area
+    int id = 0;
+    std::wstring spokenName = {};  // what a screen reader says; empty: the system's name
+};
+
+// Posted by a control to its parent when one of its handlers failed:
+// lParam is the failure's message (a const char*, valid during the send).
+inline constexpr UINT ControlFailed = WM_APP + 1;
+
+class Control {
+public:
+    Control() = default;
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The object behind one of the form's control windows, nullptr for any
+    // other window.
+    static Control* FromHandle(HWND window);
+
+    HWND Handle() const { return window_; }
+    const std::string& Name() const { return name_; }
+
+    // The control's windows: its own, and a second one for a control made of
+    // two (a counter's arrows), else nullptr.
+    virtual std::array<HWND, 2> Windows() const { return {window_, nullptr}; }
+
+    // Called when the control takes the focus.
+    std::function<void()> OnEnter;
+
+    // The parent's WM_COMMAND and WM_NOTIFY for this control.
+    virtual void OnCommand(int /*code*/) { }
+    virtual LRESULT OnNotify(const NMHDR& /*header*/) { return 0; }
+    // The parent's WM_CTLCOLORSTATIC for this control: a brush, or nullptr
+    // for the form's colours.
+    virtual HBRUSH OnColor(HDC /*dc*/) { return nullptr; }
+
+    // Creates the window as a child of parent, in the given font; throws a
+    // WindowsError when the system refuses.
+    HWND Create(HWND parent, std::string_view name, const ControlSpec& spec, HFONT font);
+
+protected:
+    // The control's own messages; the default passes them on.
+    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK SubclassProc(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+
+    HWND window_ = nullptr;
+    std::string name_;
+    std::wstring spokenName_;
+};
+
+}  // namespace kelmora::win32

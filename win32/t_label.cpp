@@ -1,0 +1,19 @@
+#include "win32/t_label.h"
+
+#include "win32/form_font.h"
+#include "win32/wide_text.h"
+
+namespace kelmora::win32 {
+
+void TLabel::Create(HWND parent, const kelmora::Control& form, int id, HFONT font)
+{
+    const std::wstring caption = Widen(form.caption);
+    const SIZE text = TextExtent(font, caption);
+    const kelmora::Bounds& b = form.bounds;
+    Control::Create(parent, form.name,
+        {L"STATIC", caption, (form.visible ? WS_VISIBLE : 0u) | SS_LEFT | SS_NOPREFIX, 0,
+            {b.left, b.top, b.left + text.cx, b.top + b.height}, id},
+        font);
+}
+
+}  // namespace kelmora::win32

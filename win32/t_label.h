@@ -1,0 +1,16 @@
+#pragma once
+// A caption on the form's face colour.
+
+#include "form/form_layout.h"
+#include "win32/control.h"
+
+namespace kelmora::win32 {
+
+class TLabel : public Control {
+public:
+    // Sized to its caption at the form's place and height: the widths in
+    // the form fit a narrower font than most machines substitute for it.
+    void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+};
+
+}  // namespace kelmora::win32

@@ -1,0 +1,29 @@
+#pragma once
+// The report area: a read-only multi-line edit that wraps at its width, has
+// no scroll bars, and takes each report at its end. The user can select and
+// copy, not edit.
+
+#include <string>
+
+#include "form/form_layout.h"
+#include "win32/control.h"
+
+namespace kelmora::win32 {
+
+class TMemo : public Control {
+public:
+    void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+
+    // Appends the report's lines (joined by '\n') on a line of their own
+    // after what is there, wherever the selection is.
+    void Append(const std::string& report);
+
+    // White like any text field, though a read-only edit asks for the
+    // static colours.
+    HBRUSH OnColor(HDC dc) override;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+}  // namespace kelmora::win32

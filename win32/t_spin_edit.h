@@ -1,0 +1,43 @@
+#pragma once
+// A counter for rows or columns: an edit on the counter rule with up-down
+// arrows at its right edge. Value() reads the text as it stands; the arrows,
+// the arrow keys and the wheel step from it; the text is clamped into the
+// range when the focus leaves.
+
+#include "form/form_layout.h"
+#include "win32/control.h"
+
+namespace kelmora::win32 {
+
+class TSpinEdit : public Control {
+public:
+    // The edit reads the start value; the arrows follow it in creation order.
+    void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+
+    // The text as a decimal number clamped into 2..10; 2 when the text is
+    // not a number.
+    int Value() const;
+
+    std::array<HWND, 2> Windows() const override { return {Handle(), arrows_.Handle()}; }
+    void OnCommand(int code) override;
+
+private:
+    // The arrows report their steps to the counter.
+    class Arrows : public Control {
+    public:
+        explicit Arrows(TSpinEdit& counter)
+            : counter_(counter)
+        {
+        }
+        LRESULT OnNotify(const NMHDR& header) override;
+
+    private:
+        TSpinEdit& counter_;
+    };
+
+    void Step(int delta);
+
+    Arrows arrows_{*this};
+};
+
+}  // namespace kelmora::win32
