@@ -7,5 +7,11 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    return RunApplication(instance, show);
+    // Held while the program runs: the installer and the uninstaller look
+    // for it and do not replace or remove kelmora.exe under a running copy.
+    const HANDLE running = CreateMutexW(nullptr, FALSE, L"Kelmora.Running");
+    const int code = RunApplication(instance, show);
+    if (running != nullptr)
+        CloseHandle(running);
+    return code;
 }

@@ -33,6 +33,8 @@ TForm1::TForm1(QWidget* parent)
 {
     setFont(WindowFont());
     ui->setupUi(this);
+    setWindowTitle(
+        QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size())));
     move(OuterPosition);
     resize(OuterSize);
     // Labels size themselves to their caption: the widths in the form fit a

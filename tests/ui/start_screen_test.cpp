@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "form/form_caption.h"
 #include "tests/ui/form_driver.h"
 
 using namespace driver;
@@ -16,7 +17,8 @@ private slots:
         ShownForm shown;
         TForm1& form = shown.form;
 
-        QCOMPARE(form.windowTitle(), QString("Kelmora 1.0 Beta"));
+        QCOMPARE(form.windowTitle(),
+            QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size())));
         QCOMPARE(form.frameGeometry(), QRect(192, 107, 522, 332));
         QCOMPARE(form.font().family(), QString("MS Sans Serif"));
         QCOMPARE(form.font().pixelSize(), 11);
