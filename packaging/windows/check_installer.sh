@@ -204,33 +204,65 @@ echo "silent uninstaller in place: exit code $status"
 rm -rf "$drive_c/Kelmora-uninstall"
 whole "the silent uninstaller in place"
 
-# Interactive: the question comes in the installation's language, in the
-# uninstaller's caption, and Cancel leaves everything.
+# Interactive, in the installation's language: the question comes with the
+# uninstaller's caption, and Cancel leaves everything; asked again, Retry
+# once Kelmora is closed goes on to the uninstaller's pages, whose title is
+# the caption with nothing after it.
+remove="Удаление Kelmora $version_text"
+# window <title> <minimum width>: the visible window titled exactly so.
+window() {
+    local id
+    for _ in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+            if [ "$(xwininfo -id "$id" | awk '/Width:/ { print $NF }')" -ge "$2" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
 run_wine russian 60 "C:\\Program Files\\Kelmora\\Uninstall.exe" || true
-box=
-for _ in $(seq 150); do
-    box=$(xdotool search --onlyvisible --name "^Удаление Kelmora $version_text\$" 2>/dev/null | head -1 || true)
-    [ -n "$box" ] && break
-    sleep 0.2
-done
-if [ -z "$box" ]; then
-    fail "no question 'Удаление Kelmora $version_text' from the interactive uninstaller"
-else
-    echo "question shown: $(xdotool getwindowname "$box"), $(xwininfo -id "$box" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }')"
-    [ -z "${KELMORA_INSTALLER_SHOTS:-}" ] || import -window "$box" "$KELMORA_INSTALLER_SHOTS/uninstall-running.png" || true
+if box=$(window "$remove" 1); then
+    echo "question shown: $(xdotool getwindowname "$box")"
     xdotool windowfocus --sync "$box" key Escape
+else
+    fail "no question '$remove' from the interactive uninstaller"
 fi
 wait_uninstaller_copy
 whole "Cancel in the uninstaller"
 
+echo "--- interactive uninstall: Retry once Kelmora is closed"
+run_wine russian 60 "C:\\Program Files\\Kelmora\\Uninstall.exe" || true
+box=$(window "$remove" 1) || fail "no question '$remove' the second time"
 wine_program_close kelmora.exe
 wine_program_wait 30 || fail "kelmora.exe did not end when asked to close"
-
-echo "--- silent uninstall"
-run_wine russian 60 "C:\\Program Files\\Kelmora\\Uninstall.exe" /S || fail "the uninstaller exited with status $?"
+if [ -n "$box" ]; then
+    xdotool windowfocus --sync "$box" key Return
+    # The confirmation page takes Enter; once the files are gone, the finish
+    # page takes it too.
+    if page_window=$(window "$remove" 400); then
+        sleep 0.5
+        xdotool windowfocus --sync "$page_window" key Return
+        for _ in $(seq 150); do
+            [ -e "$target" ] || break
+            sleep 0.2
+        done
+        sleep 1
+        if page_window=$(window "$remove" 400); then
+            xdotool windowfocus --sync "$page_window" key Return
+        else
+            fail "no finish page titled exactly '$remove'"
+        fi
+    else
+        fail "no confirmation page titled exactly '$remove'"
+    fi
+fi
 wait_uninstaller_copy
 [ ! -e "$target" ] || fail "Program Files\\Kelmora is still there: $(cd "$target" && find . | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
+run_wine english 60 reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
 
 echo "--- after uninstalling and a restart, against before installing"
 # The uninstaller's copy in the temporary folder goes at the next restart,
