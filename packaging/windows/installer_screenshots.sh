@@ -4,7 +4,8 @@
 # runs it interactively in a private Wine session (tests/wine/wine_session.sh,
 # Russian locale), presses Enter through every page and captures each one,
 # then does the same for the uninstaller and for the question asked while
-# Kelmora runs. For the release notes; nothing here is a test.
+# Kelmora runs and for the one asked when Kelmora is already installed. For
+# the release notes; nothing here is a test.
 # Usage: installer_screenshots.sh <build-dir> <output-folder>
 set -euo pipefail
 
@@ -71,6 +72,12 @@ press space
 press Return
 wine_program_wait 60 || true
 
+# Run again, the installer asks first whether to remove the installed one:
+# Cancel ends it.
+wine_program_start "$installer"
+shot "$setup" 07-already-installed && press Escape
+wine_program_wait 60 || true
+
 # The uninstaller, asked while Kelmora runs, then for real.
 wine_program_start "C:\\Program Files\\Kelmora\\kelmora.exe"
 wine_program_wait_window "Kelmora $version_text" 60
@@ -78,10 +85,10 @@ kelmora_pid=$wine_program_pid
 wine_program_pid=
 bash "$session_script" run "$KELMORA_WINE_SESSION" "$KELMORA_WINE" "C:\\Program Files\\Kelmora\\Uninstall.exe" || true
 remove="Удаление Kelmora $version_text"
-shot "$remove" 07-uninstall-while-running && press Escape
+shot "$remove" 08-uninstall-while-running && press Escape
 wine_program_close kelmora.exe
 wait "$kelmora_pid" 2>/dev/null || true
 bash "$session_script" run "$KELMORA_WINE_SESSION" "$KELMORA_WINE" "C:\\Program Files\\Kelmora\\Uninstall.exe" || true
-shot "$remove" 08-uninstall-confirm && press Return
+shot "$remove" 09-uninstall-confirm && press Return
 sleep 3
-shot "$remove" 09-uninstall-done && press Return
+shot "$remove" 10-uninstall-done && press Return
