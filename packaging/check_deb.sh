@@ -36,7 +36,8 @@ fail() {
 }
 
 echo "--- cpack -G DEB"
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+# The tree is built; the check does not build it again (cmake/PackageBuild.cmake).
+if ! KELMORA_CPACK_NO_BUILD=1 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
     echo "FAIL: cpack could not build the package"
     exit 1

@@ -33,7 +33,7 @@ fail() {
 package_build() {
     local generator=$1 extension=$2 version
     echo "--- cpack -G $generator"
-    if ! "${CPACK:-cpack}" -G "$generator" --config "$build/CPackConfig.cmake" -B "$work/out" \
+    if ! KELMORA_CPACK_NO_BUILD=1 "${CPACK:-cpack}" -G "$generator" --config "$build/CPackConfig.cmake" -B "$work/out" \
         >"$work/cpack.log" 2>&1; then
         cat "$work/cpack.log"
         cat "$work"/out/_CPack_Packages/*/"$generator"/*Output.log 2>/dev/null || true
