@@ -11,8 +11,10 @@ kelmora_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev font
     appstream lintian clang-format-14 libclang-rt-14-dev)
 # The Windows program: cross compiler, GoogleTest sources, Wine on a private X server.
 kelmora_packages+=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine)
-# Its packages and their checks: the installer builder, the resource reader.
-kelmora_packages+=(nsis icoutils)
+# Its packages and their checks: the installer builder, the resource reader,
+# and the locale sources from which the installer check builds ru_RU.UTF-8
+# to run it in Russian.
+kelmora_packages+=(nsis icoutils locales)
 
 kelmora_ensure_packages() {
     local missing=()
