@@ -9,5 +9,11 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace kelmora::win32;
-    return RunGuarded([&] { return RunApplication(instance, show); }, ShowErrorBox);
+    // Held while the program runs: the installer and the uninstaller look
+    // for it and do not replace or remove kelmora.exe under a running copy.
+    const HANDLE running = CreateMutexW(nullptr, FALSE, L"Kelmora.Running");
+    const int code = RunGuarded([&] { return RunApplication(instance, show); }, ShowErrorBox);
+    if (running != nullptr)
+        CloseHandle(running);
+    return code;
 }

@@ -69,6 +69,6 @@ KELMORA_BENCH_DIR=$win_dir bash bench/win32/startup.sh "$pairs"
 echo "=== Windows, under Wine: the report at scale"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 session=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-bench-wine.XXXXXX")
-trap 'bash tests/win32/wine_session.sh stop "$session" "$wine"' EXIT
-bash tests/win32/wine_session.sh start "$session" "$wine" >/dev/null
-bash tests/win32/wine_session.sh run "$session" "$wine" "$win_dir/report_bench_win32.exe" "${scale[@]}"
+trap 'bash tests/wine/wine_session.sh stop "$session" "$wine"' EXIT
+bash tests/wine/wine_session.sh start "$session" "$wine" >/dev/null
+bash tests/wine/wine_session.sh run "$session" "$wine" "$win_dir/report_bench_win32.exe" "${scale[@]}"

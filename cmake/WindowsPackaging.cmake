@@ -2,50 +2,36 @@
 # folder makes kelmora-<version>-win64.zip (win32 from the 32-bit build), to
 # unpack and run anywhere, and kelmora-<version>-win64.exe (win32), an NSIS
 # installer (Debian's nsis provides makensis) that puts the program under
-# Program Files with a Start-menu entry and an uninstaller. Included by Packaging.cmake before CPack itself.
+# Program Files with a Start-menu entry and an uninstaller. Included by
+# Packaging.cmake before CPack itself.
 
-# The zip and the installer hold the program, the README and the licence, side
-# by side; Windows opens .txt files with a double click.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
+# The zip and the installer hold the program, the user's note, the change log
+# and the licence, side by side; Windows opens .txt files with a double click.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_GENERATOR ZIP NSIS)
-# Debian's tilde means nothing to Windows users: kelmora-1.0-beta-win64.zip.
-set(CPACK_PACKAGE_VERSION 1.0-beta)
-# win64 or win32 after the build's word size: each build makes its own zip
-# and installer.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(CPACK_SYSTEM_NAME win64)
-else()
-  set(CPACK_SYSTEM_NAME win32)
-endif()
+# Debian's tilde means nothing to Windows users: kelmora-2.1-beta-win64.zip.
+set(CPACK_PACKAGE_VERSION ${KELMORA_VERSION_FILE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kelmora)
 
-set(CPACK_NSIS_PACKAGE_NAME "Kelmora 1.0 Beta")
-set(CPACK_NSIS_DISPLAY_NAME "Kelmora 1.0 Beta")
-# The installer's own Program Files: "C:\Program Files" for the 64-bit one,
-# "C:\Program Files (x86)" for the 32-bit one on 64-bit Windows. Not
-# $PROGRAMFILES64: CPack writes the target below after InstallDir, and a
-# target switched that late leaves $PROGRAMFILES64 read as a 32-bit
-# installer reads it, "Program Files (x86)" wherever a 32-bit side is set up.
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/win32/resources/kelmora.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/win32/resources/kelmora.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME kelmora.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The Start-menu entry: kelmora.exe, shown as "Kelmora", in the install folder
-# itself rather than bin/.
-set(CPACK_PACKAGE_EXECUTABLES kelmora Kelmora)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-# An installer of the program's own word size: the 64-bit one runs where no
-# 32-bit support is installed (Wine without wine32) and writes the 64-bit
-# registry; the 32-bit one runs on 32-bit Windows.
+# The installer's own script (packaging/windows/nsis/NSIS.template.in), in
+# place of CPack's: one language throughout, Kelmora's pictures, a clean
+# uninstall entry, and no file replaced or removed under a running Kelmora.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows/nsis)
+set(CPACK_KELMORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_KELMORA_VERSION_QUAD ${KELMORA_VERSION_QUAD})
+# Each build makes the zip and the installer of its own word size. The 64-bit
+# installer runs where no 32-bit support is installed (Wine without wine32),
+# writes the 64-bit registry and installs under "Program Files"; the 32-bit
+# one runs on 32-bit Windows and, on 64-bit Windows, installs under
+# "Program Files (x86)" as 32-bit programs do.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_KELMORA_NSIS_TARGET amd64-unicode)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 else()
-  set(CPACK_NSIS_DEFINES "Target x86-unicode")
+  set(CPACK_SYSTEM_NAME win32)
+  set(CPACK_KELMORA_NSIS_TARGET x86-unicode)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
 endif()
-# The installed files take the time they are installed, so the installer
-# holds no file time of the build (CPack writes some of its files as it packs).
-string(APPEND CPACK_NSIS_DEFINES "\nSetDateSave off")

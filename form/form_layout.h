@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "form/form_caption.h"
+
 namespace kelmora {
 
 struct Bounds {
@@ -19,7 +21,6 @@ struct Bounds {
 
 // The window's outer bounds in screen coordinates, frame included.
 inline constexpr Bounds FormBounds{192, 107, 522, 332};
-inline constexpr std::string_view FormCaption = "Kelmora 1.0 Beta";
 inline constexpr std::string_view FontName = "MS Sans Serif";
 // Character height in pixels (8 points at 96 pixels per inch).
 inline constexpr int FontPixels = 11;

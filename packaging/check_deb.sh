@@ -36,7 +36,8 @@ fail() {
 }
 
 echo "--- cpack -G DEB"
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+# The tree is built; the check does not build it again (cmake/PackageBuild.cmake).
+if ! KELMORA_CPACK_NO_BUILD=1 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
     echo "FAIL: cpack could not build the package"
     exit 1
@@ -55,8 +56,13 @@ field() { dpkg-deb --field "$deb" "$1"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ "$(field Package)" = kelmora ] || fail "Package is '$(field Package)'"
 [ -n "$version" ] && [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
-# "1.0~beta" comes before the final "1.0".
-dpkg --compare-versions "$(field Version)" lt 1.0 || fail "Version '$(field Version)' does not sort before 1.0"
+# A pre-release (with a tilde) comes before its final version.
+if [[ "$version" == *~* ]]; then
+    dpkg --compare-versions "$(field Version)" lt "${version%%~*}" ||
+        fail "Version '$(field Version)' does not sort before ${version%%~*}"
+fi
+# Qt's own texts in Russian come with the translations.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Description)" ] || fail "no Description"
@@ -78,8 +84,27 @@ icons="$root/usr/share/icons/hicolor"
 doc="$root/usr/share/doc/kelmora"
 [ -f "$doc/copyright" ] || fail "usr/share/doc/kelmora/copyright missing"
 gzip -t "$doc/changelog.gz" 2>/dev/null || fail "usr/share/doc/kelmora/changelog.gz missing or not gzip"
+# The user's note, the Windows packages' README.txt as a Debian text, and
+# the manual page that points to it, both of this version.
+text_version=$(sed -n 's/^set(CPACK_KELMORA_VERSION_TEXT "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+if [ ! -f "$doc/README" ]; then
+    fail "usr/share/doc/kelmora/README missing"
+else
+    grep -q "Kelmora $text_version" "$doc/README" || fail "the README does not name Kelmora $text_version"
+    grep -q 'Создать' "$doc/README" || fail "the README is not the user's note"
+    ! grep -q $'\r' "$doc/README" || fail "the README has CRLF line ends"
+fi
+manual=$root/usr/share/man/man1/kelmora.1.gz
+if [ ! -f "$manual" ]; then
+    fail "usr/share/man/man1/kelmora.1.gz missing"
+else
+    zcat "$manual" | grep -q "^\.TH KELMORA 1 .*\"Kelmora $text_version\"" || fail "the manual page is not of Kelmora $text_version"
+    zcat "$manual" | grep -q '/usr/share/doc/kelmora' || fail "the manual page does not point to /usr/share/doc/kelmora"
+fi
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no AppStream metadata in usr/share/metainfo"
+[ ! -f "${metainfo[0]}" ] || grep -q "<release version=\"$version\"" "${metainfo[0]}" ||
+    fail "the AppStream metadata's release is not $version"
 
 # Width and height from a PNG header, as "WxH".
 png_size() {

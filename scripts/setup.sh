@@ -30,9 +30,11 @@ test_packages=(libgtest-dev libclang-rt-14-dev fonts-dejavu-core xvfb openbox x1
 packaging_packages=(dpkg-dev file lintian desktop-file-utils appstream devscripts git
     diffoscope-minimal)
 # Cross compilers (64 and 32-bit), GoogleTest's sources, Wine for both on a
-# private X server driven by xdotool, the installer builder, the resource reader.
+# private X server driven by xdotool, the installer builder, the resource
+# reader, and the locales tool that builds the Russian locale the installer's
+# check runs in.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
-    wine64 wine32:i386 fonts-wine xvfb x11-utils xdotool nsis icoutils)
+    wine64 wine32:i386 fonts-wine xvfb x11-utils xdotool nsis icoutils locales)
 fuzz_packages=(cmake make clang libclang-rt-14-dev)
 # Google Benchmark; the start-up benchmark's private X server.
 bench_packages=(libbenchmark-dev xvfb)

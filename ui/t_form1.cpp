@@ -39,6 +39,8 @@ TForm1::TForm1(ErrorPresenter presenter, QWidget* parent)
 {
     setFont(WindowFont());
     ui->setupUi(this);
+    setWindowTitle(
+        QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size())));
     move(OuterPosition);
     resize(OuterSize);
     for (const kelmora::Control& control : FormControls)

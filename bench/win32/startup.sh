@@ -30,8 +30,8 @@ done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 session=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-bench-wine.XXXXXX")
 errors=$(mktemp)
-trap 'bash tests/win32/wine_session.sh stop "$session" "$wine"; rm -f "$errors"' EXIT
-bash tests/win32/wine_session.sh start "$session" "$wine" >/dev/null
+trap 'bash tests/wine/wine_session.sh stop "$session" "$wine"; rm -f "$errors"' EXIT
+bash tests/wine/wine_session.sh start "$session" "$wine" >/dev/null
 
 field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -42,7 +42,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # and Wine's own set-up count, and so does the run command's bash.
 run_once() {
     local line
-    if ! line=$(KELMORA_LAUNCH_TIME=$EPOCHREALTIME bash tests/win32/wine_session.sh run "$session" "$wine" \
+    if ! line=$(KELMORA_LAUNCH_TIME=$EPOCHREALTIME bash tests/wine/wine_session.sh run "$session" "$wine" \
         "$dir/$1.exe" 2>"$errors"); then
         echo "$1 failed:" >&2
         cat "$errors" >&2

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Windows zip from a configured and built Win32 tree, unpacks it
-# into a temporary folder and checks what it holds: kelmora.exe, the README
-# and the licence, all in one folder named after the zip, and a program that
+# into a temporary folder and checks what it holds: kelmora.exe, the user's
+# note, the change log and the licence, all in one folder named after the
+# zip, and a program that
 # needs no DLL beyond Windows' own. Then starts the unpacked program under
 # Wine, waits for its window, closes it as a user would and expects exit
 # code 0.
 # Usage: check_zip.sh <build-dir> <source-dir>, in the Wine session of
-# tests/win32/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
+# tests/wine/wine_session.sh named by KELMORA_WINE_SESSION and KELMORA_WINE;
 # exits 77 when there is none or xdotool is missing.
 set -euo pipefail
 
@@ -19,10 +20,10 @@ echo "--- contents"
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 (cd "$work/unpacked" && find . -type f | sort) | tee "$work/files"
-expected=("./$name/LICENSE.txt" "./$name/README.txt" "./$name/kelmora.exe")
+expected=("./$name/CHANGES.txt" "./$name/LICENSE.txt" "./$name/README.txt" "./$name/kelmora.exe")
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
-diff -u "$work/expected" "$work/files" || fail "the zip holds other files than the program, README and licence"
-cmp -s "$work/unpacked/$name/README.txt" "$source_dir/README.md" || fail "README.txt is not the project's README.md"
+diff -u "$work/expected" "$work/files" || fail "the zip holds other files than the program, its notes and licence"
+package_check_notes "$work/unpacked/$name"
 
 echo "--- DLL imports"
 exe=$work/unpacked/$name/kelmora.exe

@@ -6,6 +6,7 @@
 
 # package_check_begin <scratch name> <build-dir> <source-dir>: sets build,
 # source_dir and work, and loads the Wine session (exit 77 without one).
+# KELMORA_VERSION_TEXT is the version as the window shows it ("1.2 Beta").
 package_check_begin() {
     if [ $# -ne 3 ] || [ ! -f "$2/CPackConfig.cmake" ]; then
         echo "usage: $0 <configured build dir> <source dir>" >&2
@@ -13,10 +14,12 @@ package_check_begin() {
     fi
     build=$(cd "$2" && pwd)
     source_dir=$(cd "$3" && pwd)
-    source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/wine_program.sh"
-    wine_program_require
+    source "$(dirname "${BASH_SOURCE[0]}")/../../tests/wine/wine_program.sh"
     work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-$1.XXXXXX")
     trap 'wine_program_cleanup; rm -rf "$work"' EXIT
+    wine_program_require "$work"
+    version_text=${KELMORA_VERSION_TEXT:?the version text, as the window shows it}
+    caption="Kelmora $version_text"
     failures=0
 }
 
@@ -31,7 +34,7 @@ fail() {
 package_build() {
     local generator=$1 extension=$2 version system
     echo "--- cpack -G $generator"
-    if ! "${CPACK:-cpack}" -G "$generator" --config "$build/CPackConfig.cmake" -B "$work/out" \
+    if ! KELMORA_CPACK_NO_BUILD=1 "${CPACK:-cpack}" -G "$generator" --config "$build/CPackConfig.cmake" -B "$work/out" \
         >"$work/cpack.log" 2>&1; then
         cat "$work/cpack.log"
         cat "$work"/out/_CPack_Packages/*/"$generator"/*Output.log 2>/dev/null || true
@@ -55,15 +58,44 @@ package_build() {
 package_run_program() {
     local exe=$1 what=$2 status=0
     wine_program_start "$exe"
-    if wine_program_wait_window "Kelmora 1.0 Beta" 60; then
-        echo "window shown: $(wine_program_window_geometry "Kelmora 1.0 Beta")"
+    if wine_program_wait_window "$caption" 60; then
+        echo "window shown: $(wine_program_window_geometry "$caption")"
         wine_program_close kelmora.exe
         wine_program_wait 30 || status=$?
         [ "$status" -eq 0 ] || fail "$what exited with status $status"
     else
         wine_program_log
-        fail "$what showed no window 'Kelmora 1.0 Beta' within 60 s"
+        fail "$what showed no window '$caption' within 60 s"
     fi
+}
+
+# package_check_notes <folder>: the user's note README.txt and the change
+# log CHANGES.txt in it are Windows texts (UTF-8 with a byte order mark, CRLF
+# line ends) for this version, and the note names the files beside it.
+package_check_notes() {
+    local file
+    for file in README.txt CHANGES.txt; do
+        if [ ! -f "$1/$file" ]; then
+            fail "no $file"
+            continue
+        fi
+        [ "$(head -c 3 "$1/$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+            fail "$file does not start with the UTF-8 byte order mark"
+        if tr -d '\r' <"$1/$file" | cmp -s - "$1/$file" || grep -q -e $'[^\r]$' -e '^$' "$1/$file"; then
+            fail "$file has line ends other than CRLF"
+        fi
+        iconv -f UTF-8 -t UTF-8 "$1/$file" >/dev/null 2>&1 || fail "$file is not UTF-8"
+    done
+    [ -f "$1/README.txt" ] || return 0
+    local note
+    note=$(tr -d '\r' <"$1/README.txt")
+    [[ "$note" == *"Kelmora $version_text"* ]] || fail "README.txt does not name the version $version_text"
+    local word
+    for word in Создать Ввод Tab Ctrl+A Ctrl+C LICENSE.txt CHANGES.txt "is not a valid integer value" "Сумма запасов"; do
+        [[ "$note" == *"$word"* ]] || fail "README.txt does not mention '$word'"
+    done
+    [ ! -f "$1/CHANGES.txt" ] || tr -d '\r' <"$1/CHANGES.txt" | sed '1s/^\xef\xbb\xbf//' | head -1 |
+        grep -q "^Kelmora $version_text, " || fail "CHANGES.txt does not start with this version"
 }
 
 # package_check_end <what was checked>: the verdict.

@@ -9,11 +9,13 @@
 #include <QProcess>
 #include <QTest>
 
+#include "form/form_caption.h"
 #include "tests/ui/desktop_test_main.h"
 
 namespace {
 
-const QString Title = QStringLiteral("Kelmora 1.0 Beta");
+const QString Title
+    = QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size()));
 const QRect OuterBounds(192, 107, 522, 332);
 constexpr int StartTimeoutMs = 30000;
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "form/counter_rule.h"
+#include "form/form_caption.h"
 #include "form/form_layout.h"
 #include "tests/support/counter_cases.h"
 #include "tests/ui/form_driver.h"
@@ -82,7 +83,8 @@ private slots:
         ShownForm shown;
         TForm1& form = shown.form;
 
-        QCOMPARE(form.windowTitle(), QString("Kelmora 1.0 Beta"));
+        QCOMPARE(form.windowTitle(),
+            QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size())));
         QCOMPARE(form.frameGeometry(), QRect(192, 107, 522, 332));
         QCOMPARE(form.font().family(), QString("MS Sans Serif"));
         QCOMPARE(form.font().pixelSize(), 11);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "form/form_caption.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(App, StartsShowsItsWindowAndClosesWithCodeZero)
     ASSERT_NE(search.window, nullptr) << "no window within 30 seconds";
     wchar_t caption[64]{};
     GetWindowTextW(search.window, caption, 64);
-    EXPECT_EQ(Narrow(caption), "Kelmora 1.0 Beta");
+    EXPECT_EQ(Narrow(caption), kelmora::FormCaption);
 
     PostMessageW(search.window, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0) << "still running";

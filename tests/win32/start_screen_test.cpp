@@ -41,7 +41,7 @@ TEST(StartScreen, ShowsSetupScreen)
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    EXPECT_EQ(Utf8Text(form.Handle()), "Kelmora 1.0 Beta");
+    EXPECT_EQ(Utf8Text(form.Handle()), kelmora::FormCaption);
     RECT outer{};
     GetWindowRect(form.Handle(), &outer);
     ExpectRect(outer, Rect(192, 107, 522, 332), "outer bounds");

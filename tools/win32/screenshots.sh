@@ -2,14 +2,14 @@
 # Writes the README's pictures of the Windows window as Wine draws it,
 # caption and frame included: screen-setup-windows.png (the window as it
 # starts) and screen-grid-windows.png (the 2 by 2 example entered and run).
-# Runs the driver in a private Wine session (tests/win32/wine_session.sh: its
+# Runs the driver in a private Wine session (tests/wine/wine_session.sh: its
 # own Xvfb and prefix, removed afterwards, Wine drawing the window frames)
 # and captures each window with ImageMagick's import.
-# Usage: screenshots.sh <kelmora_screenshot_driver.exe> <output-folder>
+# Usage: screenshots.sh <kelmora_screenshot_driver.exe> <output-folder> <window caption>
 set -euo pipefail
 
-if [ $# -ne 2 ] || [ ! -f "$1" ] || [ ! -d "$2" ]; then
-    echo "usage: $0 <kelmora_screenshot_driver.exe> <output-folder>" >&2
+if [ $# -ne 3 ] || [ ! -f "$1" ] || [ ! -d "$2" ]; then
+    echo "usage: $0 <kelmora_screenshot_driver.exe> <output-folder> <window caption>" >&2
     exit 2
 fi
 driver=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -20,13 +20,13 @@ bash "$root/scripts/setup.sh" --windows --also imagemagick
 KELMORA_WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
 KELMORA_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-shots.XXXXXX")
 export KELMORA_WINE KELMORA_WINE_SESSION
-trap 'wine_program_cleanup; bash "$root/tests/win32/wine_session.sh" stop "$KELMORA_WINE_SESSION" "$KELMORA_WINE"' EXIT
-source "$root/tests/support/wine_program.sh"
+trap 'wine_program_cleanup; bash "$root/tests/wine/wine_session.sh" stop "$KELMORA_WINE_SESSION" "$KELMORA_WINE"' EXIT
+source "$root/tests/wine/wine_program.sh"
 # The session has Wine draw the window frames, as there is no window manager.
-bash "$root/tests/win32/wine_session.sh" start "$KELMORA_WINE_SESSION" "$KELMORA_WINE" >/dev/null
+bash "$root/tests/wine/wine_session.sh" start "$KELMORA_WINE_SESSION" "$KELMORA_WINE" >/dev/null
 wine_program_require
 
-title="Kelmora 1.0 Beta"
+title=$3
 for state in setup grid; do
     wine_program_start "$driver" "$state"
     for _ in $(seq 300); do

@@ -4,14 +4,16 @@
 # description, and the manifest asking for common controls 6 with no DPI
 # awareness. Reads the file with icoutils (wrestool, icotool), so it runs on
 # the build machine, not under Wine.
-# Usage: check_resources.sh <kelmora.exe>. Exits 77 when icoutils is missing.
+# Usage: check_resources.sh <kelmora.exe> <version as people read it, "2.1 Beta">.
+# Exits 77 when icoutils is missing.
 set -euo pipefail
 
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-    echo "usage: $0 <kelmora.exe>" >&2
+if [ $# -ne 2 ] || [ ! -f "$1" ]; then
+    echo "usage: $0 <kelmora.exe> <version text>" >&2
     exit 2
 fi
 exe=$1
+version=$2
 for tool in wrestool icotool iconv; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool not found (Debian package icoutils): skipped"
@@ -50,7 +52,7 @@ wrestool --extract --raw --type=version "$exe" >"$work/version.bin" || true
 # in the next one.
 iconv -c -f UTF-16LE -t UTF-8 "$work/version.bin" | tr '\0' '\n' | grep -a . >"$work/version.txt" || true
 value() { awk -v key="$1" 'found { print; exit } substr($0, length($0) - length(key) + 1) == key { found = 1 }' "$work/version.txt"; }
-for pair in "ProductName=Kelmora" "ProductVersion=1.0 Beta" "FileVersion=1.0 Beta" "OriginalFilename=kelmora.exe"; do
+for pair in "ProductName=Kelmora" "ProductVersion=$version" "FileVersion=$version" "OriginalFilename=kelmora.exe"; do
     key=${pair%%=*}
     got=$(value "$key")
     echo "$key: $got"

@@ -1,15 +1,17 @@
 # shellcheck shell=bash
 # Starts, watches and closes one Windows program in the Wine session of
-# tests/win32/wine_session.sh; sourced by the package checks and the
+# wine_session.sh beside it; sourced by the package checks and the
 # screenshot script. KELMORA_WINE_SESSION names the session's folder and
 # KELMORA_WINE the Wine loader it was made with.
 
 wine_program_pid=
 wine_program_log_file=
-wine_program_session_script=$(cd "$(dirname "${BASH_SOURCE[0]}")/../win32" && pwd)/wine_session.sh
+wine_program_session_script=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine_session.sh
 
-# Loads the session; exits 77 when there is none or xdotool is missing.
-# Sets WINEPREFIX (the prefix's folder) and DISPLAY for the caller.
+# wine_program_require [folder]: loads the session; exits 77 when there is
+# none or xdotool is missing. Sets WINEPREFIX (the prefix's folder) and
+# DISPLAY for the caller; the programs' output goes to a file in the folder
+# (TMPDIR by default).
 wine_program_require() {
     if [ -z "${KELMORA_WINE_SESSION:-}" ] || [ ! -s "$KELMORA_WINE_SESSION/display" ] ||
         [ -z "${KELMORA_WINE:-}" ]; then
@@ -23,7 +25,7 @@ wine_program_require() {
     export WINEPREFIX=$KELMORA_WINE_SESSION/prefix
     DISPLAY=":$(cat "$KELMORA_WINE_SESSION/display")"
     export DISPLAY
-    wine_program_log_file=$(mktemp "${TMPDIR:-/tmp}/kelmora-wine.XXXXXX")
+    wine_program_log_file=$(mktemp "${1:-${TMPDIR:-/tmp}}/kelmora-wine.XXXXXX")
 }
 
 # wine_in_session <program> [args...]: runs it through Wine in the session.

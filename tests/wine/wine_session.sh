@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A private X display and Wine prefix for the Windows tests, made once per
 # test run (a new prefix takes several seconds) and removed after it.
+# Everything Wine and the display write stays in DIR: Wine's home, caches
+# and server folder are in it, and Xvfb listens on an abstract socket only.
 #   start DIR WINE          Xvfb on a free display, a new prefix, a wineserver kept up
 #                           (KELMORA_WINE_FONTS=none: without the tests' fonts)
 #   run DIR WINE PROGRAM... the program through Wine on that display and prefix
@@ -16,8 +18,14 @@ wineserver=$(dirname "$wine")/wineserver
 
 use_session() {
     export WINEPREFIX="$dir/prefix" WINEARCH=win64 WINEDEBUG=-all
-    # No Mono or Gecko installer prompts in a fresh prefix.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No Mono or Gecko installer prompts in a fresh prefix, and no menu
+    # entries or icons for what an installer puts in the Start menu: they
+    # would point at a prefix that is gone once the session ends.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    # The prefix's user folders link to the home folder, fontconfig keeps its
+    # cache there, and Debian's Wine makes its server folder in TMPDIR.
+    export HOME="$dir/home" TMPDIR="$dir/tmp"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
     DISPLAY=":$(cat "$dir/display")"
     export DISPLAY
 }
@@ -37,10 +45,10 @@ case "$command" in
 start)
     # A run that was cut short leaves its servers behind.
     end_session
-    mkdir -p "$dir"
+    mkdir -p "$dir/home" "$dir/tmp"
     # Every server keeps its output in DIR: CTest waits for the test's own
     # output to close, not for them.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$dir/display" \
         </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     for _ in $(seq 100); do
