@@ -1,6 +1,7 @@
 #include "form/counter_rule.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "form/number_text.h"
@@ -37,5 +38,13 @@ int CounterValue(std::string_view text)
 }
 
 std::string CounterText(std::string_view text) { return std::to_string(CounterValue(text)); }
+
+int CounterStep(std::string_view text, int by)
+{
+    const std::optional<std::int32_t> number = ParseDecimal(text, Sign::Allowed);
+    // In 64 bits: the text may hold the largest 32-bit value.
+    const std::int64_t stepped = std::int64_t{number.value_or(CounterMin)} + by;
+    return static_cast<int>(std::clamp<std::int64_t>(stepped, CounterMin, CounterMax));
+}
 
 }  // namespace kelmora

@@ -11,6 +11,8 @@ namespace kelmora {
 
 inline constexpr int CounterMin = 2;
 inline constexpr int CounterMax = 10;
+// What both counters show at start.
+inline constexpr int CounterStart = 2;
 // Enough digits for any count a user means, few enough to stay in 32 bits.
 inline constexpr int CounterDigits = 9;
 
@@ -23,5 +25,11 @@ int CounterValue(std::string_view text);
 
 // The text a counter shows once focus has left it: its value.
 std::string CounterText(std::string_view text);
+
+// The value an arrow key, an arrow button or the wheel sets: the number the
+// text holds as it stands (CounterMin when it is not a number, not clamped
+// first), plus `by` (1 up, -1 down), clamped into CounterMin..CounterMax. So
+// 25 stepped down gives 10, 0 stepped up gives 2, 5 stepped up gives 6.
+int CounterStep(std::string_view text, int by);
 
 }  // namespace kelmora

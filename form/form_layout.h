@@ -32,18 +32,20 @@ struct Control {
     Bounds bounds;  // in the client area
     std::string_view caption;
     bool visible = true;
+    // What a screen reader says for it; a label is read by its caption.
+    std::string_view spokenName;
 };
 
 // In the form's order, which is also the order of creation; the tab order of
 // the counters, buttons and report follows it.
 inline constexpr std::array<Control, 7> FormControls{{
-    {"SpinEdit1", ControlKind::Counter, {8, 24, 49, 22}, "", true},
-    {"SpinEdit2", ControlKind::Counter, {72, 24, 49, 22}, "", true},
-    {"Label1", ControlKind::Label, {8, 8, 36, 13}, "Строки", true},
-    {"Label2", ControlKind::Label, {72, 8, 44, 13}, "Столбцы", true},
-    {"Button1", ControlKind::Button, {48, 56, 75, 25}, "Создать", true},
-    {"Button2", ControlKind::Button, {144, 16, 50, 25}, "Ввод", false},
-    {"Memo1", ControlKind::Report, {144, 56, 185, 177}, "", false},
+    {"SpinEdit1", ControlKind::Counter, {8, 24, 49, 22}, "", true, "Строки"},
+    {"SpinEdit2", ControlKind::Counter, {72, 24, 49, 22}, "", true, "Столбцы"},
+    {"Label1", ControlKind::Label, {8, 8, 36, 13}, "Строки", true, ""},
+    {"Label2", ControlKind::Label, {72, 8, 44, 13}, "Столбцы", true, ""},
+    {"Button1", ControlKind::Button, {48, 56, 75, 25}, "Создать", true, "Создать"},
+    {"Button2", ControlKind::Button, {144, 16, 50, 25}, "Ввод", false, "Ввод"},
+    {"Memo1", ControlKind::Report, {144, 56, 185, 177}, "", false, "Отчёт"},
 }};
 
 // The controls that Button1Click hides for good.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "form/counter_rule.h"
+#include "tests/support/case_name.h"
+#include "tests/support/code_points.h"
+#include "tests/support/counter_cases.h"
 #include "tests/support/kept_text_case.h"
 
 namespace kelmora {
@@ -64,6 +67,47 @@ TEST(CounterRuleTest, KeepsASignAndUpToNineDigits)
     };
     for (std::size_t k = 0; k < std::size(cases); ++k)
         EXPECT_EQ(KeepCounterText(cases[k].typed, cases[k].cursor), cases[k].kept) << "case " << k;
+}
+
+// What a counter keeps of the typed text, as the window tests type it.
+std::string Kept(std::string_view typed)
+{
+    const std::u32string points = testing::CodePoints(typed);
+    return KeepCounterText(points, static_cast<int>(points.size())).text;
+}
+
+class CounterTable : public ::testing::TestWithParam<testing::CounterCase> { };
+
+TEST_P(CounterTable, ReadsAndShowsAsTheTableSays)
+{
+    const testing::CounterCase& c = GetParam();
+    EXPECT_EQ(CounterValue(Kept(c.typed)), c.value);
+    EXPECT_EQ(CounterText(Kept(c.typed)), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shared, CounterTable, ::testing::ValuesIn(testing::CounterCases), testing::CaseName());
+
+class CounterStepTable : public ::testing::TestWithParam<testing::CounterStepCase> { };
+
+TEST_P(CounterStepTable, StepsFromTheTextAsItStands)
+{
+    const testing::CounterStepCase& c = GetParam();
+    EXPECT_EQ(CounterStep(Kept(c.typed), c.by), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shared, CounterStepTable, ::testing::ValuesIn(testing::CounterStepCases), testing::CaseName());
+
+TEST(CounterRuleTest, StepsBeyondThirtyTwoBitsAndByMoreThanOne)
+{
+    EXPECT_EQ(CounterStep("2147483647", 1), 10);
+    EXPECT_EQ(CounterStep("-2147483648", -1), 2);
+    EXPECT_EQ(CounterStep("2147483648", 1), 3);  // not a number: read as 2
+    EXPECT_EQ(CounterStep("3", 10), 10);  // Page Up
+    EXPECT_EQ(CounterStep("9", -10), 2);
+    EXPECT_EQ(CounterStep(" 4", 1), 5);
+    EXPECT_EQ(CounterStart, CounterMin);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "form/grid_layout.h"
+#include "tests/support/case_name.h"
+#include "tests/support/grid_cases.h"
 
 namespace kelmora {
 namespace {
@@ -29,22 +31,11 @@ TEST(GridLayoutTest, TwoByTwoOrderAndPositions)
     EXPECT_EQ(ReportPosition(2), (Point{125, 21}));
 }
 
-struct SizeCase {
-    int R;
-    int C;
-    int supplyX;
-    int demandY;
-    Point button;
-    Point report;
-};
-
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.R << "x" << c.C; }
-
-class GridSizeTest : public ::testing::TestWithParam<SizeCase> { };
+class GridSizeTest : public ::testing::TestWithParam<testing::GridSizeCase> { };
 
 TEST_P(GridSizeTest, EdgesOfTheGrid)
 {
-    const SizeCase& c = GetParam();
+    const testing::GridSizeCase& c = GetParam();
     for (const CellId& cell : GridCells(c.R, c.C)) {
         const Point at = CellPosition(cell, c.R, c.C);
         switch (cell.kind) {
@@ -59,15 +50,12 @@ TEST_P(GridSizeTest, EdgesOfTheGrid)
             break;
         }
     }
-    EXPECT_EQ(InputButtonPosition(50, c.R, c.C), c.button);
-    EXPECT_EQ(ReportPosition(c.C), c.report);
+    EXPECT_EQ(InputButtonPosition(50, c.R, c.C), (Point{c.button.x, c.button.y}));
+    EXPECT_EQ(ReportPosition(c.C), (Point{c.memo.x, c.memo.y}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GridSizeTest,
-    ::testing::Values(SizeCase{2, 2, 85, 73, {25, 104}, {125, 21}},
-        SizeCase{3, 7, 210, 94, {150, 125}, {250, 21}},
-        SizeCase{10, 10, 285, 241, {225, 272}, {325, 21}},
-        SizeCase{10, 2, 85, 241, {25, 272}, {125, 21}}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GridSizeTest, ::testing::ValuesIn(testing::GridSizeCases), testing::CaseName());
 
 }  // namespace
 }  // namespace kelmora

@@ -3,6 +3,7 @@
 // supplies 30 20, demands 25 25, and the report one press of it appends.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "tests/support/state_builder.h"
@@ -32,5 +33,13 @@ inline Problem ExampleProblem() { return {{{1, 2}, {3, 4}}, {30, 20}, {25, 25}};
 // Eight lines: the heading, the data echoed, a blank, the plan, the price.
 inline constexpr std::string_view ExampleReport
     = "Начальные данные\n1 2 30\n3 4 20\n25 25 \n\n25 5 \n0 20 \nРезультат: 115";
+
+// The example's report with another cost in row 1, column 1: the plan is
+// 25 5 / 0 20 whatever that cost, so the total is 25 times it plus 90.
+inline std::string ExampleReportWithFirstCost(int cost)
+{
+    return "Начальные данные\n" + std::to_string(cost) + " 2 30\n3 4 20\n25 25 \n\n25 5 \n0 20 \n"
+        + "Результат: " + std::to_string(25 * cost + 90);
+}
 
 }  // namespace kelmora::testing
