@@ -410,7 +410,8 @@ TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
     const RECT button = ControlBounds(form, "Button2");
     RECT client{};
     GetClientRect(form.Handle(), &client);
-    EXPECT_EQ(Offset(form).y + client.bottom, button.bottom) << "the bottom shows the input button";
+    EXPECT_EQ(Offset(form).y + client.bottom, button.bottom)
+        << "the bottom shows the input button";
 
     // The wheel scrolls the view up and down.
     SendMessageW(form.Handle(), WM_VSCROLL, SB_TOP, 0);

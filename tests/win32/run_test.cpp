@@ -212,9 +212,8 @@ TEST_P(QuickClicks, EachAppendsAReport)
 
 INSTANTIATE_TEST_SUITE_P(Presses, QuickClicks,
     ::testing::Values(ClickCase{"MouseOnce", Input::Mouse, 1},
-        ClickCase{"MouseDoubleClick", Input::Mouse, 2},
-        ClickCase{"MouseThreeClicks", Input::Mouse, 3}, ClickCase{"SpaceTwice", Input::Space, 2},
-        ClickCase{"EnterTwice", Input::Enter, 2}),
+        ClickCase{"MouseDoubleClick", Input::Mouse, 2}, ClickCase{"MouseThreeClicks", Input::Mouse, 3},
+        ClickCase{"SpaceTwice", Input::Space, 2}, ClickCase{"EnterTwice", Input::Enter, 2}),
     kelmora::testing::CaseName());
 
 // A press on "Создать" let go beside it is no click; the click that
