@@ -72,8 +72,8 @@ LRESULT CALLBACK Control::SubclassProc(
     } catch (const std::exception& error) {
         SendMessageW(GetParent(window), ControlFailed, 0, reinterpret_cast<LPARAM>(error.what()));
     } catch (...) {
-        SendMessageW(GetParent(window), ControlFailed, 0,
-            reinterpret_cast<LPARAM>("Неизвестная ошибка"));
+        SendMessageW(
+            GetParent(window), ControlFailed, 0, reinterpret_cast<LPARAM>("Неизвестная ошибка"));
     }
     return 0;
 }

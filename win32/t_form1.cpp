@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "form/cell_name.h"
 #include "form/error_text.h"
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
+#include "form/grid_screen.h"
 #include "form/press.h"
 #include "win32/form_font.h"
 #include "win32/wide_text.h"
@@ -44,6 +47,14 @@ void TForm1::Register(HINSTANCE instance)
 std::array<Control*, 7> TForm1::Components()
 {
     return {&SpinEdit1, &SpinEdit2, &Label1, &Label2, &Button1, &Button2, &Memo1};
+}
+
+const Control& TForm1::Component(std::string_view name)
+{
+    for (const Control* control : Components())
+        if (control->Name() == name)
+            return *control;
+    throw std::logic_error("the form has no control " + std::string(name));
 }
 
 template <typename Visit>
@@ -190,7 +201,8 @@ void TForm1::OnCreate()
     Memo1.Create(window_, kelmora::FormControl("Memo1"), NextId(), font);
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
-    ForEachControl([this](Control& control) { control.OnEnter = [this, &control] { Entered(control); }; });
+    ForEachControl(
+        [this](Control& control) { control.OnEnter = [this, &control] { Entered(control); }; });
     FitClientArea();
 }
 
@@ -242,7 +254,8 @@ void TForm1::ShiftChildren(POINT moved)
         return;
     // One batch for every control: moving a hundred cells one by one
     // repaints the window a hundred times.
-    HDWP batch = BeginDeferWindowPos(static_cast<int>(kelmora::FormControls.size() + 2 + cells_.size()));
+    HDWP batch
+        = BeginDeferWindowPos(static_cast<int>(kelmora::FormControls.size() + 2 + cells_.size()));
     ForEachControl([&](const Control& control) {
         for (HWND part : control.Windows()) {
             if (!part || !batch)
@@ -273,7 +286,10 @@ void TForm1::FitClientArea()
     ShiftChildren(scroll_.Fit(window_, content));
 }
 
-void TForm1::OnScroll(int bar, int request) { ShiftChildren(scroll_.Scroll(window_, bar, request)); }
+void TForm1::OnScroll(int bar, int request)
+{
+    ShiftChildren(scroll_.Scroll(window_, bar, request));
+}
 
 void TForm1::ShowException(std::string_view message) const
 {
@@ -298,33 +314,28 @@ bool TForm1::RouteKey(MSG& message)
 
 void TForm1::Button1Click()
 {
-    for (const std::string_view name : kelmora::SetupControls)
-        for (const Control* control : Components())
-            if (control->Name() == name)
-                Show(*control, false);
-    Show(Button2, true);
-
-    const int C = ColCount();
-    const int R = RowCount();
+    const kelmora::GridScreen screen = kelmora::DescribeGridScreen(RowCount(), ColCount());
+    for (const std::string_view name : screen.hidden)
+        Show(Component(name), false);
     const int cellHeight = kelmora::CellHeight(LineHeight(font_.get()));
     const ScrollOffset offset = scroll_.Offset();
-    for (const kelmora::CellId& cell : kelmora::GridCells(R, C)) {
-        const kelmora::Point at = kelmora::CellPosition(cell, R, C);
+    for (const kelmora::GridCell& cell : screen.cells) {
         auto& edit = *cells_.emplace_back(std::make_unique<TMaskEdit>());
-        edit.Create(window_, cell, {at.x - offset.x, at.y - offset.y}, cellHeight, NextId(),
-            font_.get());
+        edit.Create(window_, cell, {cell.place.x - offset.x, cell.place.y - offset.y}, cellHeight,
+            NextId(), font_.get());
         edit.OnEnter = [this, &edit] { Entered(edit); };
     }
-    const RECT button = ContentBounds(Button2);
-    const kelmora::Point buttonAt = kelmora::InputButtonPosition(button.right - button.left, R, C);
-    Place(Button2, {buttonAt.x, buttonAt.y});
-    const kelmora::Point reportAt = kelmora::ReportPosition(C);
-    Place(Memo1, {reportAt.x, reportAt.y});
-    Show(Memo1, true);
+    for (const kelmora::PlacedControl& placed : {screen.inputButton, screen.report}) {
+        const Control& control = Component(placed.name);
+        Place(control, {placed.place.x, placed.place.y});
+        Show(control, true);
+    }
     FitClientArea();
     // The create button had the focus and is hidden now; typing starts in
     // the first cell.
-    SetFocus(cells_.front()->Handle());
+    for (const std::unique_ptr<TMaskEdit>& cell : cells_)
+        if (cell->Name() == screen.firstFocus)
+            SetFocus(cell->Handle());
 }
 
 void TForm1::Button2Click()

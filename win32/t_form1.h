@@ -90,6 +90,8 @@ private:
     void FitClientArea();
     // The seven components in the form's order, then the cells.
     std::array<Control*, 7> Components();
+    // The component of that name in the form's description.
+    const Control& Component(std::string_view name);
     template <typename Visit>
     void ForEachControl(Visit visit);
 

@@ -1,11 +1,14 @@
 #pragma once
-// An input cell: at most three digits, 25 pixels wide and as high as the
-// font's line plus its border.
+// An input cell under the edit mask "999;0; ": three places, each a digit or
+// a blank. Typing overwrites the place at the caret, Left and Right move
+// across the places, Backspace and Delete leave a blank, a paste goes in as
+// typed text; the rule is the window model's. 25 pixels wide and as high as
+// the font's line plus its border.
 
 #include <string>
 
-#include "form/cell_name.h"
-#include "form/grid_layout.h"
+#include "form/cell_edit.h"
+#include "form/grid_screen.h"
 #include "win32/control.h"
 
 namespace kelmora::win32 {
@@ -14,12 +17,25 @@ class TMaskEdit : public Control {
 public:
     // Creates the empty cell, named after it, with its top left corner at
     // the given place of the parent's client area.
-    void Create(HWND parent, const kelmora::CellId& cell, POINT at, int height, int id, HFONT font);
+    void Create(
+        HWND parent, const kelmora::GridCell& cell, POINT at, int height, int id, HFONT font);
 
-    // The cell's value as the run converts it (UTF-8).
+    // The cell's value as the run converts it (UTF-8): the shown places less
+    // their trailing blanks.
     std::string Text() const;
 
-    void OnCommand(int code) override;
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The places and the selection the edit shows now.
+    kelmora::CellEdit Showing() const;
+    void Show(const kelmora::CellEdit& cell);
+    void PasteClipboard();
+
+    // The last selection shown, which tells the caret's end of a selection
+    // the edit reports only as a range.
+    kelmora::CellEdit shown_;
 };
 
 }  // namespace kelmora::win32

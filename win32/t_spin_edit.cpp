@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "form/counter_rule.h"
 #include "win32/input_filter.h"
 #include "win32/wide_text.h"
@@ -14,24 +12,24 @@ void TSpinEdit::Create(HWND parent, const kelmora::Control& form, int id, HFONT 
 {
     const kelmora::Bounds& b = form.bounds;
     HWND edit = Control::Create(parent, form.name,
-        {L"EDIT", L"2", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-            {b.left, b.top, b.left + b.width, b.top + b.height}, id},
+        {L"EDIT", std::to_wstring(kelmora::CounterStart), WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+            WS_EX_CLIENTEDGE, {b.left, b.top, b.left + b.width, b.top + b.height}, id},
         font);
     HWND arrows = arrows_.Create(parent, std::string(form.name) + " arrows",
-        {UPDOWN_CLASSW, L"",
-            WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, {}, 0},
+        {UPDOWN_CLASSW, L"", WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, {},
+            0},
         font);
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(arrows, UDM_SETRANGE32, kelmora::CounterMin, kelmora::CounterMax);
-    SendMessageW(arrows, UDM_SETPOS32, 0, kelmora::CounterMin);
+    SendMessageW(arrows, UDM_SETPOS32, 0, kelmora::CounterStart);
     // The arrows sit inside the counter's width at its right edge, full
     // height; aligning them to the buddy leaves a gap or an overlap that
     // differs between systems, so both are placed here.
     RECT arrowsRect{};
     GetWindowRect(arrows, &arrowsRect);
     const int arrowsWidth = arrowsRect.right - arrowsRect.left;
-    SetWindowPos(
-        edit, nullptr, b.left, b.top, b.width - arrowsWidth, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(edit, nullptr, b.left, b.top, b.width - arrowsWidth, b.height,
+        SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(arrows, nullptr, b.left + b.width - arrowsWidth, b.top, arrowsWidth, b.height,
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -70,7 +68,7 @@ LRESULT TSpinEdit::Arrows::OnNotify(const NMHDR& header)
 
 void TSpinEdit::Step(int delta)
 {
-    const int next = std::clamp(Value() + delta, kelmora::CounterMin, kelmora::CounterMax);
+    const int next = kelmora::CounterStep(Narrow(WindowText(Handle())), delta);
     SetWindowTextW(Handle(), std::to_wstring(next).c_str());
 }
 

@@ -11,7 +11,7 @@ namespace kelmora::win32 {
 
 class TSpinEdit : public Control {
 public:
-    // The edit reads "2"; the arrows follow it in creation order.
+    // The edit reads the start value; the arrows follow it in creation order.
     void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
 
     // The text as a decimal number clamped into 2..10; 2 when the text is

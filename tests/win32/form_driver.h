@@ -56,8 +56,8 @@ inline std::vector<std::string> CellNames(const TForm1& form)
 // The control of that name: one of the form's seven or a cell.
 inline const Control* Component(const TForm1& form, std::string_view name)
 {
-    const std::array<const Control*, 7> components{&form.SpinEdit1, &form.SpinEdit2,
-        &form.Label1, &form.Label2, &form.Button1, &form.Button2, &form.Memo1};
+    const std::array<const Control*, 7> components{&form.SpinEdit1, &form.SpinEdit2, &form.Label1,
+        &form.Label2, &form.Button1, &form.Button2, &form.Memo1};
     for (const Control* control : components)
         if (control->Name() == name)
             return control;
@@ -123,7 +123,6 @@ inline RECT ControlBounds(const TForm1& form, std::string_view name)
     return bounds;
 }
 
-
 inline std::wstring Text(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -133,6 +132,14 @@ inline std::wstring Text(HWND window)
 }
 
 inline std::string Utf8Text(HWND window) { return Narrow(Text(window)); }
+
+// What a cell shows, less the blanks of its empty places at the end.
+inline std::wstring CellText(HWND cell)
+{
+    std::wstring text = Text(cell);
+    text.erase(text.find_last_not_of(L' ') + 1);
+    return text;
+}
 
 inline bool Visible(HWND window)
 {
@@ -169,6 +176,18 @@ inline void PressKey(TForm1& form, WPARAM key)
     Pump(form);
     PostMessageW(GetFocus(), WM_KEYUP, key, 1 | (static_cast<LPARAM>(scan) << 16) | (3LL << 30));
     Pump(form);
+}
+
+// A key pressed with a modifier (VK_CONTROL, VK_SHIFT) held down.
+inline void PressKeyWith(TForm1& form, WPARAM modifier, WPARAM key)
+{
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[modifier] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(form, key);
+    keys[modifier] = 0;
+    SetKeyboardState(keys);
 }
 
 // Characters typed into the focused control.
@@ -277,7 +296,10 @@ inline void TypeExample(TForm1& form)
 inline void Press(TForm1& form) { Click(form, "Button2"); }
 
 // The report area's text with its line ends as the model writes them ('\n').
-inline std::string Report(const TForm1& form) { return Narrow(WithoutCr(Text(form.Memo1.Handle()))); }
+inline std::string Report(const TForm1& form)
+{
+    return Narrow(WithoutCr(Text(form.Memo1.Handle())));
+}
 
 // The report the example gives after n presses.
 inline std::string ExampleReports(int n)

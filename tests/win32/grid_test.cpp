@@ -6,6 +6,7 @@
 #include "form/cell_name.h"
 #include "form/grid_layout.h"
 #include "tests/support/case_name.h"
+#include "tests/support/grid_cases.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
@@ -61,21 +62,11 @@ TEST(Grid, TwoByTwo)
     EXPECT_EQ(FocusName(form), "Matrix11");
 }
 
-struct GridCase {
-    const char* name;
-    int R;
-    int C;
-    int supplyX;
-    int demandY;
-    POINT button;
-    POINT memo;
-};
-
-class GridEdges : public ::testing::TestWithParam<GridCase> { };
+class GridEdges : public ::testing::TestWithParam<kelmora::testing::GridSizeCase> { };
 
 TEST_P(GridEdges, CellsButtonAndReportInPlace)
 {
-    const GridCase& c = GetParam();
+    const kelmora::testing::GridSizeCase& c = GetParam();
     ShownForm shown;
     TForm1& form = shown.form;
     CreateGrid(form, c.R, c.C);
@@ -89,7 +80,7 @@ TEST_P(GridEdges, CellsButtonAndReportInPlace)
     }
     for (int j = 1; j <= c.C; ++j)
         ExpectAt(form, "Matrix" + std::to_string(j) + "0", {25 * j, c.demandY});
-    ExpectAt(form, "Button2", c.button);
+    ExpectAt(form, "Button2", {c.button.x, c.button.y});
     const RECT memo = ControlBounds(form, "Memo1");
     EXPECT_EQ(memo.left, c.memo.x);
     EXPECT_EQ(memo.top, c.memo.y);
@@ -97,11 +88,7 @@ TEST_P(GridEdges, CellsButtonAndReportInPlace)
     EXPECT_EQ(memo.bottom - memo.top, 177);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GridEdges,
-    ::testing::Values(GridCase{"R2C2", 2, 2, 85, 73, {25, 104}, {125, 21}},
-        GridCase{"R3C7", 3, 7, 210, 94, {150, 125}, {250, 21}},
-        GridCase{"R10C10", 10, 10, 285, 241, {225, 272}, {325, 21}},
-        GridCase{"R10C2", 10, 2, 85, 241, {25, 272}, {125, 21}}),
+INSTANTIATE_TEST_SUITE_P(Sizes, GridEdges, ::testing::ValuesIn(kelmora::testing::GridSizeCases),
     kelmora::testing::CaseName());
 
 // Tab runs from "Ввод" through the report area, down each cost column in
@@ -170,51 +157,8 @@ TEST(Grid, ShiftTabGoesBack)
     EXPECT_EQ(back, "Matrix21");
 }
 
-// What a cell keeps of what is typed into it.
-struct FilterCase {
-    const char* name;
-    const wchar_t* typed;
-    const wchar_t* kept;
-};
-
-class CellFilter : public ::testing::TestWithParam<FilterCase> { };
-
-TEST_P(CellFilter, KeepsDigitsTyped)
-{
-    ShownForm shown;
-    TForm1& form = shown.form;
-    CreateGrid(form, 2, 2);
-    HWND cell = Find(form, "Matrix11");
-    TypeInto(form, cell, GetParam().typed);
-    EXPECT_EQ(Text(cell), GetParam().kept);
-}
-
-// Pasted text goes through the same rule as typed text.
-TEST_P(CellFilter, KeepsDigitsPasted)
-{
-    ShownForm shown;
-    TForm1& form = shown.form;
-    CreateGrid(form, 2, 2);
-    HWND cell = Find(form, "Matrix22");
-    PutOnClipboard(form.Handle(), GetParam().typed);
-    SetFocus(cell);
-    SendMessageW(cell, WM_PASTE, 0, 0);
-    EXPECT_EQ(Text(cell), GetParam().kept);
-}
-
-INSTANTIATE_TEST_SUITE_P(Typed, CellFilter,
-    ::testing::Values(FilterCase{"Digits", L"12", L"12"}, FilterCase{"ThreeDigits", L"999", L"999"},
-        FilterCase{"FourthDigitDropped", L"1234", L"123"},
-        FilterCase{"LettersDropped", L"1a2", L"12"}, FilterCase{"SignDropped", L"-5", L"5"},
-        FilterCase{"OnlyLetters", L"abc", L""}, FilterCase{"BlanksDropped", L" 7 ", L"7"},
-        FilterCase{"OtherScriptsDigitsDropped",
-            L"\u0663\u0664"
-            L"5",
-            L"5"},
-        FilterCase{"CyrillicDropped", L"1\u04302", L"12"}),
-    kelmora::testing::CaseName());
-
-// The caret stays where the typing was when a character is dropped.
+// The caret stays where the typing was when a character is dropped; the
+// digit typed there overwrites the place.
 TEST(Grid, DroppedCharacterLeavesCaretInPlace)
 {
     ShownForm shown;
@@ -224,7 +168,7 @@ TEST(Grid, DroppedCharacterLeavesCaretInPlace)
     TypeInto(form, cell, L"13");
     SendMessageW(cell, EM_SETSEL, 1, 1);
     TypeChars(form, L"x2");
-    EXPECT_EQ(Text(cell), L"123");
+    EXPECT_EQ(CellText(cell), L"12");
 }
 
 // Reached by Tab, a cell's content is selected, so typing replaces it.
@@ -238,7 +182,7 @@ TEST(Grid, TabSelectsContent)
     PressKey(form, VK_TAB);
     ASSERT_EQ(FocusName(form), "Matrix21");
     TypeChars(form, L"5");
-    EXPECT_EQ(Text(Find(form, "Matrix21")), L"5");
+    EXPECT_EQ(CellText(Find(form, "Matrix21")), L"5");
 }
 
 // Reached by Tab, the report area keeps the selection the user left in it,
@@ -410,8 +354,7 @@ TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
     const RECT button = ControlBounds(form, "Button2");
     RECT client{};
     GetClientRect(form.Handle(), &client);
-    EXPECT_EQ(Offset(form).y + client.bottom, button.bottom)
-        << "the bottom shows the input button";
+    EXPECT_EQ(Offset(form).y + client.bottom, button.bottom) << "the bottom shows the input button";
 
     // The wheel scrolls the view up and down.
     SendMessageW(form.Handle(), WM_VSCROLL, SB_TOP, 0);

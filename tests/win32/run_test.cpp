@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/case_name.h"
+#include "tests/support/press_error_cases.h"
 #include "tests/support/report_text.h"
 #include "tests/win32/form_driver.h"
 
@@ -212,8 +213,9 @@ TEST_P(QuickClicks, EachAppendsAReport)
 
 INSTANTIATE_TEST_SUITE_P(Presses, QuickClicks,
     ::testing::Values(ClickCase{"MouseOnce", Input::Mouse, 1},
-        ClickCase{"MouseDoubleClick", Input::Mouse, 2}, ClickCase{"MouseThreeClicks", Input::Mouse, 3},
-        ClickCase{"SpaceTwice", Input::Space, 2}, ClickCase{"EnterTwice", Input::Enter, 2}),
+        ClickCase{"MouseDoubleClick", Input::Mouse, 2},
+        ClickCase{"MouseThreeClicks", Input::Mouse, 3}, ClickCase{"SpaceTwice", Input::Space, 2},
+        ClickCase{"EnterTwice", Input::Enter, 2}),
     kelmora::testing::CaseName());
 
 // A press on "Создать" let go beside it is no click; the click that
@@ -235,54 +237,42 @@ TEST(Run, CreateClickAfterACancelledPress)
 
 // An empty cell stops the press with the conversion message and leaves the
 // report as it was; once filled, the next press works.
-struct EmptyCase {
-    const char* cell;
-    const char* value;
-};
-
-class EmptyCell : public ::testing::TestWithParam<EmptyCase> { };
+class EmptyCell : public ::testing::TestWithParam<kelmora::testing::EmptyCellCase> { };
 
 TEST_P(EmptyCell, StopsPressUntilFilled)
 {
-    const EmptyCase& c = GetParam();
+    const kelmora::testing::EmptyCellCase& c = GetParam();
     ShownForm s;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
     TypeInto(s.form, c.cell, "");
     Press(s.form);
-    EXPECT_EQ(s.errors, std::vector<std::string>{"'' is not a valid integer value."});
+    EXPECT_EQ(s.errors, std::vector<std::string>{std::string(kelmora::testing::EmptyCellError)});
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 
-    TypeInto(s.form, c.cell, c.value);
+    TypeInto(s.form, c.cell, c.refill);
     Press(s.form);
     EXPECT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, EmptyCell,
-    ::testing::Values(EmptyCase{"Matrix11", "1"}, EmptyCase{"Matrix22", "4"},
-        EmptyCase{"Matrix02", "20"}, EmptyCase{"Matrix20", "25"}),
-    [](const auto& row) { return std::string(row.param.cell); });
+INSTANTIATE_TEST_SUITE_P(Cells, EmptyCell, ::testing::ValuesIn(kelmora::testing::EmptyCellCases),
+    kelmora::testing::CaseName());
 
 // Data the walk cannot finish on: the reason, and nothing appended; the
 // corrected data then report.
-struct DomainCase {
-    const char* name;
-    Entries entries;
-    const char* message;
-};
-
-class OutsideTheDomain : public ::testing::TestWithParam<DomainCase> { };
+class OutsideTheDomain : public ::testing::TestWithParam<kelmora::testing::DomainCase> { };
 
 TEST_P(OutsideTheDomain, ReasonAndNothingAppended)
 {
-    const DomainCase& c = GetParam();
+    const kelmora::testing::DomainCase& c = GetParam();
     ShownForm s;
     CreateGrid(s.form, 2, 2);
-    TypeEntries(s.form, c.entries);
+    for (const auto& [name, value] : c.cells)
+        TypeInto(s.form, name, value);
     Press(s.form);
-    EXPECT_EQ(s.errors, std::vector<std::string>{c.message});
+    EXPECT_EQ(s.errors, std::vector<std::string>{std::string(c.error)});
     EXPECT_EQ(Report(s.form), "");
 
     TypeExample(s.form);
@@ -291,25 +281,7 @@ TEST_P(OutsideTheDomain, ReasonAndNothingAppended)
     EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
 }
 
-const Entries Costs = {{"Matrix11", "1"}, {"Matrix12", "2"}, {"Matrix21", "3"}, {"Matrix22", "4"}};
-
-Entries WithCosts(const Entries& rest)
-{
-    Entries all = Costs;
-    all.insert(all.end(), rest.begin(), rest.end());
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain,
-    ::testing::Values(DomainCase{"SurplusSupply",
-                          WithCosts({{"Matrix01", "30"}, {"Matrix02", "30"}, {"Matrix10", "25"},
-                              {"Matrix20", "25"}}),
-                          "Сумма запасов 60 больше суммы потребностей 50."},
-        DomainCase{"LastColumnWithoutDemand",
-            WithCosts(
-                {{"Matrix01", "10"}, {"Matrix02", "10"}, {"Matrix10", "20"}, {"Matrix20", "0"}}),
-            "Запасы кончаются раньше последнего столбца: сумма запасов 20, сумма потребностей "
-            "без последнего столбца 20."}),
+INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain, ::testing::ValuesIn(kelmora::testing::DomainCases),
     kelmora::testing::CaseName());
 
 // The real box, once: a second thread finds it, reads its title, icon and

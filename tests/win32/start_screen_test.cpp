@@ -1,9 +1,11 @@
 // The Win32 window as it starts, and its two counters.
 
 #include <array>
+#include <utility>
 
 #include "form/form_layout.h"
 #include "tests/support/case_name.h"
+#include "tests/support/counter_cases.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
@@ -175,22 +177,15 @@ TEST(StartScreen, ButtonsHaveCaptionsAndReportAreaIsReadOnly)
 }
 
 // What a counter reads once focus has left it, for what the user typed.
-struct CountCase {
-    const char* name;
-    const wchar_t* typed;
-    int value;
-    const char* shown;
-};
-
-class TypedCount : public ::testing::TestWithParam<CountCase> { };
+class TypedCount : public ::testing::TestWithParam<kelmora::testing::CounterCase> { };
 
 TEST_P(TypedCount, IsClampedOnLeaving)
 {
-    const CountCase& c = GetParam();
+    const kelmora::testing::CounterCase& c = GetParam();
     ShownForm shown;
     TForm1& form = shown.form;
     HWND rows = Find(form, "SpinEdit1");
-    TypeInto(form, rows, c.typed);
+    TypeInto(form, rows, Widen(c.typed));
     EXPECT_EQ(form.RowCount(), c.value) << "read before focus leaves";
     PressKey(form, VK_TAB);
     EXPECT_EQ(FocusName(form), "SpinEdit2");
@@ -198,13 +193,7 @@ TEST_P(TypedCount, IsClampedOnLeaving)
     EXPECT_EQ(form.RowCount(), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counter, TypedCount,
-    ::testing::Values(CountCase{"InRange", L"7", 7, "7"},
-        CountCase{"AboveTheRange", L"25", 10, "10"}, CountCase{"BelowTheRange", L"1", 2, "2"},
-        CountCase{"Zero", L"0", 2, "2"}, CountCase{"Emptied", L"", 2, "2"},
-        CountCase{"LettersRefused", L"x", 2, "2"}, CountCase{"AHundred", L"100", 10, "10"},
-        CountCase{"Negative", L"-5", 2, "2"}, CountCase{"PlusSign", L"+7", 7, "7"},
-        CountCase{"LettersAmongDigits", L"1x2", 10, "10"}),
+INSTANTIATE_TEST_SUITE_P(Counter, TypedCount, ::testing::ValuesIn(kelmora::testing::CounterCases),
     kelmora::testing::CaseName());
 
 TEST(Counter, LettersAreDroppedAsTyped)
@@ -260,29 +249,72 @@ TEST(Counter, ArrowKeysStepByOneWithinTheRange)
     EXPECT_EQ(form.RowCount(), 2);
 }
 
-// The arrow buttons step from what the counter shows, typed text included.
-TEST(Counter, ArrowButtonsStepFromTheShownValue)
+// An arrow key, an arrow button or the wheel steps from what the counter
+// shows as it stands, typed text included, and clamps the result.
+enum class StepBy { ArrowKey, ArrowButton, Wheel };
+
+struct StepCase {
+    kelmora::testing::CounterStepCase row;
+    StepBy input;
+    std::string name;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class CounterStep : public ::testing::TestWithParam<StepCase> { };
+
+void Step(TForm1& form, HWND edit, StepBy input, int by)
 {
-    ShownForm shown;
-    TForm1& form = shown.form;
-    HWND cols = Find(form, "SpinEdit2");
-    HWND arrows = UpDown(form, "SpinEdit2");
-    RECT area{};
-    GetClientRect(arrows, &area);
-    auto click = [&](bool up) {
-        const LPARAM at = MAKELPARAM(area.right / 2, up ? area.bottom / 4 : area.bottom * 3 / 4);
+    switch (input) {
+    case StepBy::ArrowKey:
+        PressKey(form, by > 0 ? VK_UP : VK_DOWN);
+        break;
+    case StepBy::ArrowButton: {
+        HWND arrows = UpDown(form, "SpinEdit2");
+        RECT area{};
+        GetClientRect(arrows, &area);
+        const LPARAM at
+            = MAKELPARAM(area.right / 2, by > 0 ? area.bottom / 4 : area.bottom * 3 / 4);
         SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, at);
         SendMessageW(arrows, WM_LBUTTONUP, 0, at);
         Pump(form);
-    };
-    click(true);
-    EXPECT_EQ(Text(cols), L"3");
-    TypeInto(form, cols, L"25");
-    click(false);
-    EXPECT_EQ(Text(cols), L"9");
-    click(false);
-    EXPECT_EQ(form.ColCount(), 8);
+        break;
+    }
+    case StepBy::Wheel: {
+        // The wheel turns over the focused counter.
+        const POINT middle = Middle(edit);
+        SendMessageW(
+            edit, WM_MOUSEWHEEL, MAKEWPARAM(0, by * WHEEL_DELTA), MAKELPARAM(middle.x, middle.y));
+        Pump(form);
+        break;
+    }
+    }
 }
+
+TEST_P(CounterStep, StepsFromTheShownText)
+{
+    const StepCase& c = GetParam();
+    ShownForm shown;
+    TForm1& form = shown.form;
+    HWND cols = Find(form, "SpinEdit2");
+    TypeInto(form, cols, Widen(c.row.typed));
+    Step(form, cols, c.input, c.row.by);
+    EXPECT_EQ(Utf8Text(cols), std::to_string(c.row.value));
+    EXPECT_EQ(form.ColCount(), c.row.value);
+}
+
+std::vector<StepCase> StepCases()
+{
+    std::vector<StepCase> cases;
+    for (const auto& [input, way] : {std::pair{StepBy::ArrowKey, "Key"},
+             std::pair{StepBy::ArrowButton, "Button"}, std::pair{StepBy::Wheel, "Wheel"}})
+        for (const kelmora::testing::CounterStepCase& row : kelmora::testing::CounterStepCases)
+            cases.push_back({row, input, std::string(row.name) + way});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counter, CounterStep, ::testing::ValuesIn(StepCases()), kelmora::testing::CaseName());
 
 // Enter and Escape in a counter neither press a button nor close the window.
 class KeyInCounter : public ::testing::TestWithParam<WPARAM> { };
