@@ -1,5 +1,8 @@
 // Writes the README's pictures of the window: the setup screen, and the grid
-// screen after the 2 by 2 example has been entered and run.
+// screen after the 2 by 2 example has been entered and run, with the focus
+// on "Ввод" as the click left it. The same build draws the same pictures:
+// the window is active before anything is drawn, so the focus shows, and no
+// caret (which blinks) is on screen.
 // Usage: kelmora_screenshots <output-folder>
 
 #include <QApplication>
@@ -27,7 +30,7 @@ int main(int argc, char* argv[])
     const QDir out(argc > 1 ? argv[1] : ".");
     TForm1 form;
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form))
         return 1;
     bool ok = Save(form, out.filePath("screen-setup.png"));
 

@@ -1,7 +1,10 @@
 #include "ui/application.h"
 
+#include <algorithm>
+
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QStringList>
 
 namespace {
 
@@ -16,6 +19,24 @@ QIcon ProgramIcon()
 }
 
 }  // namespace
+
+const char NoGraphicalSessionMessage[]
+    = "Kelmora — оконная программа, ей нужен графический сеанс (X11 или Wayland): "
+      "не задан ни DISPLAY, ни WAYLAND_DISPLAY.\n"
+      "Kelmora is a window program and needs a graphical session (X11 or Wayland): "
+      "neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
+
+bool NoGraphicalSession()
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    // Any other platform (offscreen, vnc, eglfs, one with options) may well
+    // start: Qt is left to try it.
+    const QStringList platforms
+        = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    return std::all_of(platforms.begin(), platforms.end(),
+        [](const QString& platform) { return platform.trimmed() == QLatin1String("xcb"); });
+}
 
 detail::ProgramOnly::ProgramOnly(char* programName)
     : argv{programName ? programName : DefaultName, nullptr}

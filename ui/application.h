@@ -13,6 +13,14 @@
 #include <QApplication>
 #include <QTranslator>
 
+// Whether Qt would look for an X display and find none: no DISPLAY and no
+// WAYLAND_DISPLAY, and no platform asked for that draws without one
+// (QT_QPA_PLATFORM unset or xcb). Qt would abort there with a core dump.
+bool NoGraphicalSession();
+
+// What the program says then on standard error, in Russian and English.
+extern const char NoGraphicalSessionMessage[];
+
 namespace detail {
 
 // The argument count and vector Qt keeps references to for its lifetime.

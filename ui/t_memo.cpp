@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QWheelEvent>
 
@@ -27,6 +29,17 @@ bool Before(int lineA, int subA, int lineB, int subB)
 
 bool InWord(QChar ch) { return ch.isLetterOrNumber(); }
 
+// The frame's width, in logical pixels.
+constexpr int FrameWidth = 1;
+
+// How often a drag held past an edge scrolls a row: faster the further the
+// mouse is, as the toolkit's text views do.
+int DragScrollInterval(int distance)
+{
+    distance = std::max(distance, 7);
+    return std::max(1, 4900 / (distance * distance));
+}
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent)
@@ -34,6 +47,13 @@ TMemo::TMemo(QWidget* parent)
 {
     InstallMemoAccessibility();
     viewport()->setCursor(Qt::IBeamCursor);
+    // The style draws its frame half outside the widget, and at scales such
+    // as 1.5 the half inside covers no whole device pixel: the frame is the
+    // area's own, a full logical pixel wide.
+    setFrameStyle(QFrame::NoFrame);
+    setViewportMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
+        &TMemo::RestartBlink);
 }
 
 void TMemo::Append(QStringView lines)
@@ -231,7 +251,9 @@ void TMemo::MoveCursor(int position, bool select)
     cursor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
     if (!select)
         anchor_ = cursor_;
+    goalX_.reset();
     ShowCursor();
+    RestartBlink();
     viewport()->update();
     if (QAccessible::isActive()) {
         if (anchor_ != cursor_) {
@@ -244,6 +266,64 @@ void TMemo::MoveCursor(int position, bool select)
             QAccessible::updateAccessibility(&moved);
         }
     }
+}
+
+TMemo::Row TMemo::RowOf(int position) const
+{
+    if (LineCount() == 0)
+        return {};
+    const int line = LineOf(position);
+    QTextLayout layout;
+    LayOut(line, layout);
+    return {line, std::max(0, layout.lineForTextPosition(position - LineStart(line)).lineNumber())};
+}
+
+qreal TMemo::CaretX(int position) const
+{
+    if (LineCount() == 0)
+        return 0;
+    const int line = LineOf(position);
+    QTextLayout layout;
+    LayOut(line, layout);
+    const int offset = position - LineStart(line);
+    const QTextLine row = layout.lineForTextPosition(offset);
+    return row.isValid() ? row.cursorToX(offset) : 0;
+}
+
+int TMemo::PositionInRow(Row at, qreal x) const
+{
+    if (LineCount() == 0)
+        return 0;
+    QTextLayout layout;
+    LayOut(at.line, layout);
+    const QTextLine row = layout.lineAt(std::min(at.sub, layout.lineCount() - 1));
+    int offset = row.xToCursor(x);
+    // A wrapped row's end is where the next row starts: the caret would be
+    // drawn there, so a row that is not its line's last ends a place sooner.
+    const int rowEnd = row.textStart() + row.textLength();
+    if (row.lineNumber() + 1 < layout.lineCount() && offset >= rowEnd)
+        offset = rowEnd - 1;
+    return LineStart(at.line) + offset;
+}
+
+void TMemo::MoveRows(int n, bool select)
+{
+    const qreal x = goalX_.value_or(CaretX(cursor_));
+    MoveCursor(PositionInRow(Step(RowOf(cursor_), n), x), select);
+    goalX_ = x;
+}
+
+int TMemo::WholeRowsOnScreen() const
+{
+    const qreal bottom = viewport()->height() - Margin;
+    int rows = 0;
+    ForRows(top_, [&](int, const QTextLayout&, const QTextLine& row, qreal y) {
+        if (y + row.height() > bottom)
+            return false;
+        ++rows;
+        return true;
+    });
+    return std::max(1, rows);
 }
 
 QRect TMemo::CharacterRect(int position) const
@@ -284,11 +364,6 @@ int TMemo::PositionAt(QPoint point) const
     return found;
 }
 
-int TMemo::RowsOnScreen() const
-{
-    return std::max(1, (viewport()->height() - 2 * Margin) / fontMetrics().height());
-}
-
 void TMemo::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
@@ -316,7 +391,7 @@ void TMemo::paintEvent(QPaintEvent*)
             selection.append(range);
         }
         layout.draw(&painter, at, selection, clip);
-        if (hasFocus() && cursor_ >= start && cursor_ <= end)
+        if (hasFocus() && caretOn_ && cursor_ >= start && cursor_ <= end)
             layout.drawCursor(&painter, at, cursor_ - start);
         return true;
     });
@@ -339,29 +414,32 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         return selectAll();
     if (event == QKeySequence::Copy)
         return copy();
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The keyboard's way to the menu: at the caret when it is on screen.
+        const QRect caret = CharacterRect(cursor_);
+        return ShowMenu(
+            viewport()->mapToGlobal(caret.isEmpty() ? QPoint(Margin, Margin) : caret.bottomLeft()));
+    }
     const bool select = event->modifiers() & Qt::ShiftModifier;
     const bool whole = event->modifiers() & Qt::ControlModifier;
     const int line = LineOf(cursor_);
-    const int column = cursor_ - (LineCount() ? LineStart(line) : 0);
-    const auto toLine = [&](int target) {
-        target = std::clamp(target, 0, std::max(0, LineCount() - 1));
-        if (LineCount() == 0)
-            return 0;
-        return std::min(LineStart(target) + column, LineEnd(target));
-    };
     switch (event->key()) {
     case Qt::Key_Left:
         return MoveCursor(cursor_ - 1, select);
     case Qt::Key_Right:
         return MoveCursor(cursor_ + 1, select);
     case Qt::Key_Up:
-        return MoveCursor(toLine(line - 1), select);
+        return MoveRows(-1, select);
     case Qt::Key_Down:
-        return MoveCursor(toLine(line + 1), select);
+        return MoveRows(1, select);
     case Qt::Key_PageUp:
-        return MoveCursor(toLine(line - RowsOnScreen()), select);
-    case Qt::Key_PageDown:
-        return MoveCursor(toLine(line + RowsOnScreen()), select);
+    case Qt::Key_PageDown: {
+        // The view moves by the rows that were wholly on screen, and the
+        // caret with it, so no row goes by unseen.
+        const int rows = WholeRowsOnScreen() * (event->key() == Qt::Key_PageUp ? -1 : 1);
+        ScrollBy(rows);
+        return MoveRows(rows, select);
+    }
     case Qt::Key_Home:
         return MoveCursor(whole || LineCount() == 0 ? 0 : LineStart(line), select);
     case Qt::Key_End:
@@ -376,8 +454,20 @@ void TMemo::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return event->ignore();
+    const QPoint at = event->position().toPoint();
+    if (tripleClick_.isActive()
+        && (at - tripleClickAt_).manhattanLength()
+            < QGuiApplication::styleHints()->startDragDistance()) {
+        // The third click: the whole line, with its line break.
+        tripleClick_.stop();
+        const int line = LineOf(PositionAt(at));
+        if (LineCount() > 0)
+            SetSelection(
+                LineStart(line), line + 1 < LineCount() ? LineStart(line + 1) : LineEnd(line));
+        return;
+    }
     selecting_ = true;
-    MoveCursor(PositionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    MoveCursor(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event)
@@ -386,11 +476,18 @@ void TMemo::mouseMoveEvent(QMouseEvent* event)
         return;
     // Without scroll bars, dragging past an edge is how a selection reaches
     // text off screen: a row per move.
+    // Held still there, the mouse keeps it scrolling.
     const QPoint at = event->position().toPoint();
-    if (at.y() < 0)
+    dragAt_ = at;
+    if (at.y() < 0) {
         ScrollBy(-1);
-    else if (at.y() >= viewport()->height())
+        dragScroll_.start(DragScrollInterval(-at.y()), this);
+    } else if (at.y() >= viewport()->height()) {
         ScrollBy(1);
+        dragScroll_.start(DragScrollInterval(at.y() - viewport()->height() + 1), this);
+    } else {
+        dragScroll_.stop();
+    }
     MoveCursor(PositionAt(at), true);
 }
 
@@ -399,6 +496,7 @@ void TMemo::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return event->ignore();
     selecting_ = false;
+    dragScroll_.stop();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (anchor_ != cursor_ && clipboard->supportsSelection())
         clipboard->setText(SelectedText(), QClipboard::Selection);
@@ -416,6 +514,8 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event)
     while (to < text_.size() && InWord(text_[to]))
         ++to;
     SetSelection(from, to);
+    tripleClickAt_ = event->position().toPoint();
+    tripleClick_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
 
 void TMemo::wheelEvent(QWheelEvent* event)
@@ -428,7 +528,9 @@ void TMemo::wheelEvent(QWheelEvent* event)
     ScrollBy(rows != 0 ? rows : (notches > 0 ? -1 : 1));
 }
 
-void TMemo::contextMenuEvent(QContextMenuEvent* event)
+void TMemo::contextMenuEvent(QContextMenuEvent* event) { ShowMenu(event->globalPos()); }
+
+void TMemo::ShowMenu(QPoint globalPos)
 {
     QMenu menu(this);
     QAction* copyAction = menu.addAction(
@@ -437,17 +539,90 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(
         QCoreApplication::translate("QWidgetTextControl", "Select All"), this, &TMemo::selectAll);
-    menu.exec(event->globalPos());
+    menu.exec(globalPos);
 }
 
 void TMemo::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    RestartBlink();
     viewport()->update();
 }
 
 void TMemo::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
     viewport()->update();
+}
+
+void TMemo::RestartBlink()
+{
+    // The caret shows at once after it moves, then blinks at the system's
+    // cursor flash time (a whole on and off cycle); 0 means no blinking.
+    caretOn_ = true;
+    const int cycle = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && cycle > 0)
+        blink_.start(std::max(1, cycle / 2), this);
+    else
+        blink_.stop();
+    viewport()->update();
+}
+
+void TMemo::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        caretOn_ = !caretOn_;
+        viewport()->update();
+    } else if (event->timerId() == dragScroll_.timerId()) {
+        if (!selecting_)
+            return dragScroll_.stop();
+        const Row before = top_;
+        ScrollBy(dragAt_.y() < 0 ? -1 : 1);
+        MoveCursor(PositionAt(dragAt_), true);
+        // At the text's start or end there is nothing more to scroll to.
+        if (top_.line == before.line && top_.sub == before.sub)
+            dragScroll_.stop();
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+bool TMemo::event(QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return QAbstractScrollArea::event(event);
+    PaintFrame();
+    return true;
+}
+
+void TMemo::PaintFrame()
+{
+    // The colour the style gives a text field's frame, read from its drawing
+    // at one device pixel a point, where it is whole.
+    QImage sample(8, 8, QImage::Format_RGB32);
+    sample.fill(palette().color(QPalette::Base));
+    {
+        QPainter painter(&sample);
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = sample.rect();
+        option.frameShape = QFrame::StyledPanel;
+        option.state |= QStyle::State_Sunken;
+        option.lineWidth = FrameWidth;
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+    }
+    const QColor frame = sample.pixelColor(0, sample.height() / 2);
+
+    // Filled, not stroked: every edge covers at least one device pixel at
+    // any scale, and the ground under it leaves no gap against the text.
+    QPainter painter(this);
+    const QRect all = rect();
+    painter.fillRect(all, palette().brush(QPalette::Base));
+    painter.fillRect(QRect(0, 0, all.width(), FrameWidth), frame);
+    painter.fillRect(QRect(0, all.height() - FrameWidth, all.width(), FrameWidth), frame);
+    painter.fillRect(QRect(0, 0, FrameWidth, all.height()), frame);
+    painter.fillRect(QRect(all.width() - FrameWidth, 0, FrameWidth, all.height()), frame);
 }
