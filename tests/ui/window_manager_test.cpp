@@ -99,7 +99,7 @@ private slots:
         clipboard->setText(QStringLiteral("before"));
         clipboard->setText(QStringLiteral("none"), QClipboard::Selection);
 
-        TMemo* memo = parts::Memo(form);
+        auto* memo = parts::Memo(form);
         QWidget* view = memo->viewport();
         const int number = static_cast<int>(memo->toPlainText().lastIndexOf(u"115"));
         const QRect first = memo->CharacterRect(number);
