@@ -106,8 +106,8 @@ private slots:
         const QPoint from(first.left() + 1, first.center().y());
         const QPoint to(memo->CharacterRect(number + 2).right() + 5, first.center().y());
         QTest::mousePress(view, Qt::LeftButton, {}, from);
-        QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton,
-            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
         QApplication::sendEvent(view, &drag);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         QCOMPARE(memo->SelectedText(), QStringLiteral("115"));
