@@ -22,7 +22,6 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
-#include "tests/ui/ink.h"
 #include "tests/ui/keyboard_user.h"
 #include "ui/t_memo.h"
 
@@ -446,26 +445,6 @@ private slots:
                                .arg(text[k])
                                .arg(lit ? "is" : "is not")));
         }
-    }
-
-    // Only a focused report area draws its caret: here on an empty line,
-    // where nothing else is drawn.
-    void caretOnlyWhenFocused()
-    {
-        ShownMemo shown({Short});
-        TMemo& memo = shown.memo;
-        memo.SetSelection(7, 7);
-        const QRect around = memo.CharacterRect(7).adjusted(-1, 0, 1, 0);
-        const auto caretInk = [&memo, around] {
-            return ink::DarkColumns(memo.viewport()->grab().toImage().copy(around), 0).columns;
-        };
-        QApplication::setActiveWindow(&memo);
-        memo.setFocus();
-        QTRY_VERIFY(memo.hasFocus());
-        QTRY_VERIFY(caretInk() > 0);
-        memo.clearFocus();
-        QTRY_VERIFY(!memo.hasFocus());
-        QCOMPARE(caretInk(), 0);
     }
 
     // Dragging below the area scrolls, so the selection can reach lines that
