@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "win32/accessible_name.h"
 #include "win32/windows_error.h"
 
 namespace kelmora::win32 {
@@ -43,12 +44,16 @@ HWND Control::Create(HWND parent, std::string_view name, const ControlSpec& spec
     }
     window_ = window;
     name_ = name;
+    spokenName_ = spec.spokenName;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return window;
 }
 
 LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_GETOBJECT && !spokenName_.empty())
+        if (const LRESULT named = NamedClientObject(window_, wParam, lParam, spokenName_))
+            return named;
     LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
     if (message == WM_SETFOCUS && OnEnter)
         OnEnter();

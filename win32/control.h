@@ -23,6 +23,7 @@ struct ControlSpec {
     DWORD exStyle = 0;
     RECT bounds{};  // in the parent's client area
     int id = 0;
+    std::wstring spokenName = {};  // what a screen reader says; empty: the system's name
 };
 
 // Posted by a control to its parent when one of its handlers failed:
@@ -71,6 +72,7 @@ private:
 
     HWND window_ = nullptr;
     std::string name_;
+    std::wstring spokenName_;
 };
 
 }  // namespace kelmora::win32

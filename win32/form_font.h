@@ -19,4 +19,10 @@ int LineHeight(HFONT font);
 // Width and height of the text in the font.
 SIZE TextExtent(HFONT font, const std::wstring& text);
 
+// A narrower cut of the font's face, its height kept, in which `digits`
+// digits of any kind fit in `width` pixels with the caret after them; empty
+// when the font fits as it is (the form's bitmap face does) or no cut of the
+// face fits. Throws a WindowsError when the system makes no font.
+FontObject FitDigits(HFONT font, int digits, int width);
+
 }  // namespace kelmora::win32

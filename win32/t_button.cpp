@@ -13,7 +13,7 @@ void TButton::Create(HWND parent, const kelmora::Control& form, int id, HFONT fo
     Control::Create(parent, form.name,
         {L"BUTTON", Widen(form.caption),
             (form.visible ? WS_VISIBLE : 0u) | WS_TABSTOP | BS_PUSHBUTTON, 0,
-            {b.left, b.top, b.left + b.width, b.top + b.height}, id},
+            {b.left, b.top, b.left + b.width, b.top + b.height}, id, Widen(form.spokenName)},
         font);
 }
 

@@ -113,13 +113,7 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
             form->createFailure_ = std::current_exception();
             return -1;
         }
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            form->ShowException(error.what());
-        } catch (...) {
-            form->ShowException("Неизвестная ошибка");
-        }
+        form->ShowFailure(std::current_exception());
     }
     return 0;
 }
@@ -297,6 +291,21 @@ void TForm1::ShowException(std::string_view message) const
         errors_(window_, Widen(kelmora::ErrorBoxText(message)));
 }
 
+void TForm1::ShowFailure(const std::exception_ptr& failure) const noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            ShowException(error.what());
+        } catch (...) {
+            ShowException("Неизвестная ошибка");
+        }
+    } catch (...) {
+        // Showing it failed too: nothing is left to tell the user with.
+    }
+}
+
 bool TForm1::RouteKey(MSG& message)
 {
     if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
@@ -318,11 +327,17 @@ void TForm1::Button1Click()
     for (const std::string_view name : screen.hidden)
         Show(Component(name), false);
     const int cellHeight = kelmora::CellHeight(LineHeight(font_.get()));
+    // A face wider than the form's own (the system's stand-in where the form's
+    // bitmap font is missing) would scroll the first of three digits out of
+    // the cell's inside, its client edge off, its margins none.
+    cellFont_ = FitDigits(
+        font_.get(), kelmora::CellDigits, kelmora::CellWidth - 2 * GetSystemMetrics(SM_CXEDGE));
+    HFONT cellFont = cellFont_.get() ? cellFont_.get() : font_.get();
     const ScrollOffset offset = scroll_.Offset();
     for (const kelmora::GridCell& cell : screen.cells) {
         auto& edit = *cells_.emplace_back(std::make_unique<TMaskEdit>());
         edit.Create(window_, cell, {cell.place.x - offset.x, cell.place.y - offset.y}, cellHeight,
-            NextId(), font_.get());
+            NextId(), cellFont);
         edit.OnEnter = [this, &edit] { Entered(edit); };
     }
     for (const kelmora::PlacedControl& placed : {screen.inputButton, screen.report}) {

@@ -74,6 +74,8 @@ private:
     void OnCreate();
     void OnScroll(int bar, int request);
     void ShowException(std::string_view message) const;
+    // A handler's failure in the error box; never throws.
+    void ShowFailure(const std::exception_ptr& failure) const noexcept;
 
     // Each control's next identifier, in creation order.
     int NextId() { return nextId_++; }
@@ -98,6 +100,7 @@ private:
     HWND window_ = nullptr;
     ErrorPresenter errors_;
     FontObject font_;
+    FontObject cellFont_;  // empty while the cells fit in the form's font
     std::exception_ptr createFailure_;  // why WM_CREATE refused the window
     std::vector<std::unique_ptr<TMaskEdit>> cells_;  // in creation order
     ClientScroll scroll_;

@@ -36,7 +36,7 @@ void TMaskEdit::Create(
 {
     HWND edit = Control::Create(parent, cell.name,
         {L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-            {at.x, at.y, at.x + kelmora::CellWidth, at.y + height}, id},
+            {at.x, at.y, at.x + kelmora::CellWidth, at.y + height}, id, Widen(cell.spokenName)},
         font);
     // Three digits in a 25-pixel cell need the edit's own margins.
     SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);

@@ -1,6 +1,7 @@
 #include "win32/t_memo.h"
 
 #include "win32/report_memo.h"
+#include "win32/wide_text.h"
 
 namespace kelmora::win32 {
 
@@ -11,7 +12,8 @@ void TMemo::Create(HWND parent, const kelmora::Control& form, int id, HFONT font
         {L"EDIT", L"",
             (form.visible ? WS_VISIBLE : 0u) | WS_TABSTOP | ES_MULTILINE | ES_READONLY
                 | ES_AUTOVSCROLL,
-            WS_EX_CLIENTEDGE, {b.left, b.top, b.left + b.width, b.top + b.height}, id},
+            WS_EX_CLIENTEDGE, {b.left, b.top, b.left + b.width, b.top + b.height}, id,
+            Widen(form.spokenName)},
         font);
     LiftTextLimit(memo);
 }

@@ -13,7 +13,8 @@ void TSpinEdit::Create(HWND parent, const kelmora::Control& form, int id, HFONT 
     const kelmora::Bounds& b = form.bounds;
     HWND edit = Control::Create(parent, form.name,
         {L"EDIT", std::to_wstring(kelmora::CounterStart), WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-            WS_EX_CLIENTEDGE, {b.left, b.top, b.left + b.width, b.top + b.height}, id},
+            WS_EX_CLIENTEDGE, {b.left, b.top, b.left + b.width, b.top + b.height}, id,
+            Widen(form.spokenName)},
         font);
     HWND arrows = arrows_.Create(parent, std::string(form.name) + " arrows",
         {UPDOWN_CLASSW, L"", WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, {},

@@ -9,7 +9,7 @@ namespace kelmora::win32 {
 void ThrowLastError(std::string_view what)
 {
     const DWORD code = GetLastError();
-    throw WindowsError(std::string(what) + " (код ошибки " + std::to_string(code) + ")");
+    throw WindowsError(std::string(what) + ": код ошибки " + std::to_string(code));
 }
 
 }  // namespace kelmora::win32

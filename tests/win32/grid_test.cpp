@@ -206,23 +206,47 @@ TEST(Grid, TabIntoTheReportKeepsItsSelection)
     EXPECT_EQ(to, 9u);
 }
 
-// Three digits fit in a 25-pixel cell: the edit shows them without
-// scrolling its text.
-TEST(Grid, ThreeDigitsFit)
+// Three digits stay in view in a 25-pixel cell, whatever face the system
+// gives for the form's font: the first digit is drawn at the text's left
+// edge and the last ends inside the cell, while the caret stands after it
+// and once the focus has left. The run also checks this in a Wine prefix
+// without the form's bitmap font, where a wider face stands in.
+class ThreeDigits : public ::testing::TestWithParam<const wchar_t*> { };
+
+void ExpectAllInView(HWND cell, std::wstring_view digits, std::string_view when)
+{
+    RECT text{};
+    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    RECT client{};
+    GetClientRect(cell, &client);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
+    const int last = TextExtent(font, std::wstring(digits.substr(2, 1))).cx;
+    auto x = [&](int k) {
+        return static_cast<short>(
+            LOWORD(SendMessageW(cell, EM_POSFROMCHAR, static_cast<WPARAM>(k), 0)));
+    };
+    EXPECT_EQ(SendMessageW(cell, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
+        << when << ": first digit scrolled away";
+    EXPECT_GE(x(0), text.left) << when;
+    EXPECT_GE(x(0), client.left) << when;
+    EXPECT_LE(x(2) + last, client.right) << when << ": last digit cut";
+}
+
+TEST_P(ThreeDigits, StayInView)
 {
     ShownForm shown;
     TForm1& form = shown.form;
     CreateGrid(form, 2, 2);
     HWND cell = Find(form, "Matrix11");
-    TypeInto(form, cell, L"888");
-    RECT text{};
-    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
-    EXPECT_GE(text.right - text.left, TextExtent(font, L"888").cx);
-    // The first character is still at the text's left edge.
-    const LRESULT first = SendMessageW(cell, EM_POSFROMCHAR, 0, 0);
-    EXPECT_EQ(static_cast<short>(LOWORD(first)), text.left);
+    TypeInto(form, cell, GetParam());
+    ExpectAllInView(cell, GetParam(), "typing");
+    PressKey(form, VK_TAB);
+    ASSERT_NE(GetFocus(), cell);
+    ExpectAllInView(cell, GetParam(), "focus left");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cells, ThreeDigits, ::testing::Values(L"999", L"100", L"888"),
+    [](const auto& row) { return Narrow(row.param); });
 
 bool HasBar(const TForm1& form, int bar)
 {

@@ -2,6 +2,7 @@
 # A private X display and Wine prefix for the Windows tests, made once per
 # test run (a new prefix takes several seconds) and removed after it.
 #   start DIR WINE          Xvfb on a free display, a new prefix, a wineserver kept up
+#                           (KELMORA_WINE_FONTS=none: without the tests' fonts)
 #   run DIR WINE PROGRAM... the program through Wine on that display and prefix
 #   stop DIR WINE           ends the wineserver and Xvfb, removes DIR
 set -euo pipefail
@@ -53,10 +54,13 @@ start)
     # Fonts where Windows keeps them (Wine's own, from fonts-wine): the
     # form's "MS Sans Serif" in its Cyrillic code page, as a Russian Windows
     # has it, and the frame's caption and button fonts.
-    fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    mkdir -p "$fonts"
-    cp /usr/share/wine/fonts/sserifer.fon "$fonts/sserife.fon"
-    cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+    # KELMORA_WINE_FONTS=none leaves them out, as on a machine without them.
+    if [ "${KELMORA_WINE_FONTS:-}" != none ]; then
+        fonts="$WINEPREFIX/drive_c/windows/Fonts"
+        mkdir -p "$fonts"
+        cp /usr/share/wine/fonts/sserifer.fon "$fonts/sserife.fon"
+        cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+    fi
     "$wine" wineboot --init </dev/null >"$dir/wineboot.log" 2>&1
     # Without a window manager a managed window waits for one on every
     # hide and destroy; Wine draws the frames itself instead.
