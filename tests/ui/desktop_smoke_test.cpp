@@ -1,8 +1,9 @@
 // The real executable on a private Xvfb with openbox, as a user meets it:
 // it starts with its title and outer bounds whatever Qt options it is given,
-// carries its icon, builds a grid, answers one press with the report, and
-// ends with status 0 when its window is closed. In the sanitizer build this
-// is where leaks at exit on a real display show.
+// carries its icon, builds a grid, answers one press with the report, gives
+// a mouse selection in the report to other programs as the primary
+// selection, and ends with status 0 when its window is closed. In the
+// sanitizer build this is where leaks at exit on a real display show.
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,6 +77,19 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(
             QGuiApplication::clipboard()->text().contains(QStringLiteral("Результат: 115")),
             qPrintable(QGuiApplication::clipboard()->text()), StartTimeoutMs);
+
+        // A drag along the report's first line, the report at 125, 21 in the
+        // window: the line becomes the primary selection, which this test,
+        // another X client, reads; the clipboard keeps the whole report.
+        const QString id = QString::number(window);
+        const QStringList drag = QStringLiteral("mousemove --window %1 131 30 mousedown 1 "
+                                                "mousemove --window %1 300 30 mouseup 1")
+                                     .arg(id)
+                                     .split(u' ');
+        QVERIFY(desktop_.Run(QStringLiteral("xdotool"), drag));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(QClipboard::Selection),
+            QStringLiteral("Начальные данные"), StartTimeoutMs);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Результат: 115")));
 
         QVERIFY(desktop_.Run(
             QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}));

@@ -355,6 +355,10 @@ private slots:
         QCOMPARE(memo.CharacterRect(0).top(), 4);
         wheel(-120, 1);
         QVERIFY(memo.CharacterRect(0).isEmpty());
+        // One notch is three rows: the fourth line is now the first on screen.
+        const int fourth = static_cast<int>(lines.mid(0, 3).join(u'\n').size()) + 1;
+        QVERIFY(memo.CharacterRect(fourth - 2).isEmpty());
+        QCOMPARE(memo.CharacterRect(fourth).top(), 4);
         wheel(-120, 100);
         QVERIFY(!memo.CharacterRect(last).isEmpty());
         QVERIFY(memo.CharacterRect(last).bottom() < memo.viewport()->height());
@@ -381,6 +385,67 @@ private slots:
 
         QTest::mouseDClick(view, Qt::LeftButton, {}, memo.CharacterRect(12).center());
         QCOMPARE(memo.SelectedText(), QString("данные"));
+    }
+
+    // A double-click selects the number under it as it selects a word.
+    void doubleClickSelectsAWordOrNumber_data()
+    {
+        // "Начальные данные\n1 2 30\nРезультат: 115": the lines start at 0,
+        // 17 and 24.
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the first word") << 2 << "Начальные";
+        QTest::newRow("a one-digit number") << 19 << "2";
+        QTest::newRow("a number at a line's end") << 22 << "30";
+        QTest::newRow("a number after a colon, at the text's end") << 36 << "115";
+    }
+    void doubleClickSelectsAWordOrNumber()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, selected);
+        ShownMemo shown({"Начальные данные\n1 2 30", "Результат: 115"});
+        TMemo& memo = shown.memo;
+        QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, memo.CharacterRect(at).center());
+        QCOMPARE(memo.SelectedText(), selected);
+    }
+
+    // The highlight lies behind exactly the selected characters.
+    void highlightCoversTheSelection_data()
+    {
+        // "Начальные данные\n1 2 30": the second line starts at 17.
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("inside a word") << 2 << 5;
+        QTest::newRow("one character") << 19 << 20;
+        QTest::newRow("a whole line, backward") << 23 << 17;
+        QTest::newRow("across the line end") << 10 << 19;
+    }
+    void highlightCoversTheSelection()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        ShownMemo shown({"Начальные данные\n1 2 30"});
+        TMemo& memo = shown.memo;
+        memo.SetSelection(anchor, cursor);
+        const QImage picture = memo.viewport()->grab().toImage();
+        const QRgb highlight = memo.palette().color(QPalette::Highlight).rgb();
+        const QString text = memo.toPlainText();
+        for (int k = 0; k < text.size(); ++k) {
+            if (text[k] == u'\n')
+                continue;
+            // The box less a column each side, which a neighbour may share.
+            const QRect box = memo.CharacterRect(k).adjusted(1, 0, -1, 0);
+            bool lit = false;
+            for (int x = box.left(); x <= box.right() && !lit; ++x)
+                for (int y = box.top(); y <= box.bottom() && !lit; ++y)
+                    lit = picture.pixel(x, y) == highlight;
+            const bool selected = k >= std::min(anchor, cursor) && k < std::max(anchor, cursor);
+            QVERIFY2(lit == selected,
+                qPrintable(QString("character %1 '%2' %3 highlighted")
+                               .arg(k)
+                               .arg(text[k])
+                               .arg(lit ? "is" : "is not")));
+        }
     }
 
     // Dragging below the area scrolls, so the selection can reach lines that

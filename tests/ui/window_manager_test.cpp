@@ -1,11 +1,14 @@
 // The main window under a real window manager: Xvfb with openbox, started by
 // the test. The frame's geometry is read from the X server (xwininfo on the
-// frame window openbox puts around the form) and from Qt.
+// frame window openbox puts around the form) and from Qt. The primary
+// selection too is the X server's, which the offscreen platform lacks.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "tests/ui/desktop_test_main.h"
+#include "tests/ui/form_driver.h"
 #include "ui/t_form1.h"
 
 using kelmora::qt::TForm1;
@@ -81,6 +84,42 @@ private slots:
             desktop::FrameOnScreen(desktop_, window), expected, FrameTimeoutMs);
         QTRY_COMPARE(form.frameGeometry(), expected);
         QCOMPARE(form.size(), clientSize);
+    }
+
+    // On X11 a mouse selection in the report is the primary selection,
+    // which a middle click pastes elsewhere, here into a cell; the clipboard
+    // stays as the user left it.
+    void reportSelectionIsThePrimarySelection()
+    {
+        driver::ShownForm shown;
+        TForm1& form = shown.form;
+        driver::CreateGrid(form, 2, 2);
+        driver::TypeExample(form);
+        driver::Click(parts::Button(form, "Button2"));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard->supportsSelection());
+        clipboard->setText(QStringLiteral("before"));
+        clipboard->setText(QStringLiteral("none"), QClipboard::Selection);
+
+        auto* memo = parts::Memo(form);
+        QWidget* view = memo->viewport();
+        const int number = static_cast<int>(memo->toPlainText().lastIndexOf(u"115"));
+        const QRect first = memo->CharacterRect(number);
+        const QPoint from(first.left() + 1, first.center().y());
+        const QPoint to(memo->CharacterRect(number + 2).right() + 5, first.center().y());
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(view, &drag);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        QCOMPARE(memo->SelectedText(), QStringLiteral("115"));
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("115"));
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        driver::TypeCell(form, "Matrix11", "");
+        QTest::mouseClick(parts::Cell(form, "Matrix11"), Qt::MiddleButton);
+        QCOMPARE(parts::Cell(form, "Matrix11")->text(), QStringLiteral("115"));
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
     }
 
 private:

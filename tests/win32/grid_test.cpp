@@ -185,6 +185,27 @@ TEST(Grid, TabSelectsContent)
     EXPECT_EQ(CellText(Find(form, "Matrix21")), L"5");
 }
 
+// Reached by Tab, the report area keeps the selection the user left in it,
+// where an edit of its kind would select all its text.
+TEST(Grid, TabIntoTheReportKeepsItsSelection)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    TypeExample(form);
+    Click(form, "Button2");
+    HWND memo = Find(form, "Memo1");
+    SendMessageW(memo, EM_SETSEL, 2, 9);
+    SetFocus(Find(form, "Button2"));
+    PressKey(form, VK_TAB);
+    ASSERT_EQ(FocusName(form), "Memo1");
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 2u);
+    EXPECT_EQ(to, 9u);
+}
+
 // Three digits stay in view in a 25-pixel cell, whatever face the system
 // gives for the form's font: the first digit is drawn at the text's left
 // edge and the last ends inside the cell, while the caret stands after it
@@ -288,6 +309,59 @@ TEST(Grid, SmallWindowScrolls)
     EXPECT_GE(cell.top, 0);
 }
 
+// Sizes the window so that its client area, both bars shown, is the given size.
+void SetClientSize(TForm1& form, SIZE client)
+{
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE));
+    RECT outer{0, 0, client.cx + GetSystemMetrics(SM_CXVSCROLL),
+        client.cy + GetSystemMetrics(SM_CYHSCROLL)};
+    AdjustWindowRectEx(&outer, style & ~DWORD{WS_HSCROLL | WS_VSCROLL}, FALSE, exStyle);
+    SetWindowPos(form.Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+        SWP_NOMOVE | SWP_NOZORDER);
+    Pump(form);
+}
+
+// Tab down a tall grid in a small view scrolls each control just into view:
+// not at all while it shows, by as little as brings it in otherwise, to its
+// top left corner when it is larger than the view.
+struct TabStep {
+    int tabs;  // Tabs pressed since the step before
+    const char* focus;
+    ScrollOffset offset;
+};
+
+TEST(Grid, TabScrollsJustIntoView)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 10, 2);
+    // Cells 21 pixels high, one below the other at 21, 42 ... 210; the
+    // demands at 241, the input button at 272 (25 high), the report at 125,
+    // 21 (185 by 177).
+    SetClientSize(form, {150, 100});
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    ASSERT_EQ(client.right, 150);
+    ASSERT_EQ(client.bottom, 100);
+    ASSERT_EQ(ControlBounds(form, "Matrix11").bottom, 42);
+    ASSERT_EQ(FocusName(form), "Matrix11");
+    ASSERT_EQ(Offset(form).y, 0);
+
+    const std::vector<TabStep> steps{{1, "Matrix21", {0, 0}}, {2, "Matrix41", {0, 5}},
+        {1, "Matrix51", {0, 26}}, {5, "Matrix101", {0, 131}}, {1, "Matrix12", {0, 21}},
+        {1, "Matrix22", {0, 21}}, {9, "Matrix01", {0, 21}}, {9, "Matrix010", {0, 131}},
+        {1, "Matrix10", {0, 162}}, {1, "Matrix20", {0, 162}}, {1, "Button2", {0, 197}},
+        {1, "Memo1", {125, 21}}, {1, "Matrix11", {25, 21}}};
+    for (const TabStep& step : steps) {
+        for (int k = 0; k < step.tabs; ++k)
+            PressKey(form, VK_TAB);
+        ASSERT_EQ(FocusName(form), step.focus);
+        EXPECT_EQ(Offset(form).x, step.offset.x) << step.focus;
+        EXPECT_EQ(Offset(form).y, step.offset.y) << step.focus;
+    }
+}
+
 // The scroll bars move the view; growing the window again removes them.
 TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
 {
@@ -311,6 +385,7 @@ TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
     SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     const int wheeled = Offset(form).y;
     EXPECT_GT(wheeled, 0);
+    EXPECT_EQ(wheeled, 3 * 16) << "a notch is three lines of 16 pixels at 96 dpi";
     SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_EQ(Offset(form).y, 0);
     ExpectAt(form, "Matrix11", {25, 21});

@@ -44,6 +44,9 @@ TEST(Run, TwoPressesGiveTwoReports)
     Press(s.form);
     EXPECT_EQ(Report(s.form), ExampleReports(2));
     EXPECT_EQ(s.errors, std::vector<std::string>{});
+    // Between the reports too: Wine shows a bare '\n' as a break, so only
+    // the text itself tells.
+    EXPECT_EQ(Text(Find(s.form, "Memo1")), WithCrLf(Widen(ExampleReports(2))));
 }
 
 // Every value of a 10 by 10 grid is echoed at its own cell's place.
@@ -282,14 +285,28 @@ INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain, ::testing::ValuesIn(kelmora::te
     kelmora::testing::CaseName());
 
 // The real box, once: a second thread finds it, reads its title, icon and
-// text, and closes it; the press then goes on with nothing appended.
+// text, its owner and what it does to the form, and closes it; the press
+// then goes on with nothing appended.
 struct SeenBox {
     DWORD thread = 0;
+    HWND form = nullptr;
     std::wstring title;
     std::wstring text;
     HICON icon = nullptr;
+    HWND owner = nullptr;
+    bool formEnabled = true;
+    bool aboveForm = false;
     std::atomic<bool> found = false;
 };
+
+// Whether the window is above the other in the z-order.
+bool Above(HWND window, HWND other)
+{
+    for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == other)
+            return true;
+    return false;
+}
 
 BOOL CALLBACK ReadBoxPart(HWND child, LPARAM data)
 {
@@ -314,6 +331,11 @@ BOOL CALLBACK ReadBox(HWND window, LPARAM data)
         return TRUE;
     seen.title = Text(window);
     EnumChildWindows(window, ReadBoxPart, data);
+    seen.owner = GetWindow(window, GW_OWNER);
+    seen.formEnabled = IsWindowEnabled(seen.form) != 0;
+    // Raised, the form still has its box above it.
+    SetWindowPos(seen.form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    seen.aboveForm = Above(window, seen.form);
     seen.found = true;
     PostMessageW(window, WM_COMMAND, IDOK, 0);
     return FALSE;
@@ -325,6 +347,7 @@ TEST(Run, RealErrorBox)
     CreateGrid(s.form, 2, 2);
     SeenBox seen;
     seen.thread = GetCurrentThreadId();
+    seen.form = s.form.Handle();
     std::thread closer([&] {
         for (int tries = 0; tries < 1000 && !seen.found; ++tries) {
             EnumThreadWindows(seen.thread, ReadBox, reinterpret_cast<LPARAM>(&seen));
@@ -337,6 +360,12 @@ TEST(Run, RealErrorBox)
     EXPECT_EQ(Narrow(seen.title), "win32_run_test") << "the program's name";
     EXPECT_EQ(Narrow(seen.text), "'' is not a valid integer value.");
     EXPECT_EQ(seen.icon, LoadIconW(nullptr, IDI_ERROR));
+    // The form owns the box: no second press and no second box while it
+    // shows, and the box is not lost behind the form.
+    EXPECT_EQ(seen.owner, s.form.Handle());
+    EXPECT_FALSE(seen.formEnabled);
+    EXPECT_TRUE(seen.aboveForm);
+    EXPECT_TRUE(IsWindowEnabled(s.form.Handle())) << "enabled again once the box is closed";
     EXPECT_EQ(Report(s.form), "");
 }
 

@@ -114,6 +114,18 @@ TEST_P(ControlPlace, AtItsPlace)
 {
     TForm1 form(GetModuleHandleW(nullptr));
     ExpectRect(ControlBounds(form, GetParam().name), GetParam().bounds, GetParam().name);
+    if (!dynamic_cast<const kelmora::win32::TSpinEdit*>(Component(form, GetParam().name)))
+        return;
+    // A counter's edit ends where its arrows begin, so no digit hides under
+    // them, and the arrows take its whole height.
+    RECT edit{};
+    RECT arrows{};
+    GetWindowRect(Find(form, GetParam().name), &edit);
+    GetWindowRect(UpDown(form, GetParam().name), &arrows);
+    EXPECT_GT(arrows.right, arrows.left);
+    EXPECT_EQ(edit.right, arrows.left);
+    EXPECT_EQ(edit.top, arrows.top);
+    EXPECT_EQ(edit.bottom, arrows.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, ControlPlace,
