@@ -2,25 +2,6 @@
 # POSIX threads). Its tests run through wine64 too: a 64-bit prefix starts
 # 32-bit programs on Wine's 32-bit side (the wine32:i386 package), as 64-bit
 # Windows does.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(kelmora_mingw i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${kelmora_mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${kelmora_mingw}-g++-posix)
-set(CMAKE_RC_COMPILER ${kelmora_mingw}-windres)
-
-# Every program, tests included, carries its C++ runtime, libgcc and
-# winpthread, so it needs no DLL beyond Windows' own.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${kelmora_mingw})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-find_program(KELMORA_WINE wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(KELMORA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${KELMORA_WINE})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
