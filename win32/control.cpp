@@ -49,6 +49,13 @@ HWND Control::Create(HWND parent, std::string_view name, const ControlSpec& spec
     return window;
 }
 
+void Control::Lay(const RECT& bounds, HFONT font)
+{
+    SetWindowPos(window_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+        bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_GETOBJECT && !spokenName_.empty())

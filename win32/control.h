@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/form_layout.h"
+
 namespace kelmora::win32 {
 
 // What a control is created with; its window gets WS_CHILD besides the style.
@@ -50,6 +52,14 @@ public:
 
     // Called when the control takes the focus.
     std::function<void()> OnEnter;
+
+    // Where the control stands on the scrolled area at 96 pixels per inch;
+    // the window scales it to its own density.
+    kelmora::Bounds formBounds;
+
+    // Moves and sizes the control to bounds in the parent's client area and
+    // gives it the font; a control of two windows places both.
+    virtual void Lay(const RECT& bounds, HFONT font);
 
     // The parent's WM_COMMAND and WM_NOTIFY for this control.
     virtual void OnCommand(int /*code*/) { }
