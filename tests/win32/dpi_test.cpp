@@ -3,8 +3,7 @@
 // at 96, and all of it laid again when the window moves to a display of
 // another density. The run sets the density in the Wine prefix before this
 // program starts and names it in KELMORA_TEST_DPI (96 when not given). The
-// program carries the real program's manifest, so it is as DPI aware as the
-// program is.
+// program carries the real program's manifest, common controls 6 included.
 
 #include <array>
 #include <cstdlib>
@@ -147,8 +146,9 @@ BOOL CALLBACK FindProgramWindow(HWND window, LPARAM data)
     return FALSE;
 }
 
-// The real program's manifest makes it DPI aware: its window has the outer
-// bounds of the display's density, where an unaware one keeps 96's.
+// The real program lays its window out at the display's density. Wine gives
+// a program without DPI awareness the display's density too, so the
+// manifest's part in this is checked in the file (check_resources.sh).
 TEST(Dpi, TheProgramsWindowHasTheDensitysBounds)
 {
     std::wstring command = L"\"" + Widen(KELMORA_EXE) + L"\"";
