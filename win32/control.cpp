@@ -28,12 +28,12 @@ Control* Control::FromHandle(HWND window)
     return window ? static_cast<Control*>(GetPropW(window, ObjectProperty)) : nullptr;
 }
 
-HWND Control::Create(HWND parent, std::string_view name, const ControlSpec& spec, HFONT font)
+HWND Control::Create(HWND parent, std::string_view name, const ControlParams& params, HFONT font)
 {
-    const RECT& b = spec.bounds;
-    HWND window = CreateWindowExW(spec.exStyle, spec.windowClass, spec.text.c_str(),
-        WS_CHILD | spec.style, b.left, b.top, b.right - b.left, b.bottom - b.top, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+    const RECT& b = params.bounds;
+    HWND window = CreateWindowExW(params.exStyle, params.windowClass, params.text.c_str(),
+        WS_CHILD | params.style, b.left, b.top, b.right - b.left, b.bottom - b.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (!window)
         ThrowLastError("Не удалось создать элемент окна " + std::string(name));
@@ -44,9 +44,16 @@ HWND Control::Create(HWND parent, std::string_view name, const ControlSpec& spec
     }
     window_ = window;
     name_ = name;
-    spokenName_ = spec.spokenName;
+    spokenName_ = params.spokenName;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return window;
+}
+
+void Control::Lay(const RECT& bounds, HFONT font)
+{
+    SetWindowPos(window_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+        bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -13,10 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "form/form_layout.h"
+
 namespace kelmora::win32 {
 
 // What a control is created with; its window gets WS_CHILD besides the style.
-struct ControlSpec {
+struct ControlParams {
     const wchar_t* windowClass = nullptr;
     std::wstring text;
     DWORD style = 0;
@@ -51,6 +53,14 @@ public:
     // Called when the control takes the focus.
     std::function<void()> OnEnter;
 
+    // Where the control stands on the scrolled area at 96 pixels per inch;
+    // the window scales it to its own density.
+    kelmora::Bounds formBounds;
+
+    // Moves and sizes the control to bounds in the parent's client area and
+    // gives it the font; a control of two windows places both.
+    virtual void Lay(const RECT& bounds, HFONT font);
+
     // The parent's WM_COMMAND and WM_NOTIFY for this control.
     virtual void OnCommand(int /*code*/) { }
     virtual LRESULT OnNotify(const NMHDR& /*header*/) { return 0; }
@@ -60,7 +70,7 @@ public:
 
     // Creates the window as a child of parent, in the given font; throws a
     // WindowsError when the system refuses.
-    HWND Create(HWND parent, std::string_view name, const ControlSpec& spec, HFONT font);
+    HWND Create(HWND parent, std::string_view name, const ControlParams& params, HFONT font);
 
 protected:
     // The control's own messages; the default passes them on.

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+#include "form/dpi_scale.h"
 #include "form/form_layout.h"
 #include "win32/wide_text.h"
 #include "win32/windows_error.h"
 
 namespace kelmora::win32 {
 
-FontObject CreateFormFont()
+FontObject CreateFormFont(int dpi)
 {
     const std::wstring face = Widen(kelmora::FontName);
     // The captions are Russian: the font mapper takes the face's Cyrillic
     // variant, or a face that has one where the face has none.
-    HFONT font = CreateFontW(-kelmora::FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-        RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_SWISS, face.c_str());
+    HFONT font = CreateFontW(-kelmora::ScaleToDpi(kelmora::FontPixels, dpi), 0, 0, 0, FW_NORMAL,
+        FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
     if (!font)
         ThrowLastError("Не удалось создать шрифт окна");
     return FontObject(font);

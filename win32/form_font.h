@@ -9,9 +9,10 @@
 
 namespace kelmora::win32 {
 
-// "MS Sans Serif" at a character height of 11 pixels (height -11); throws a
-// WindowsError when the system makes no font.
-FontObject CreateFormFont();
+// "MS Sans Serif" at a character height of 11 pixels at 96 pixels per inch
+// (height -11), scaled to dpi; throws a WindowsError when the system makes
+// no font.
+FontObject CreateFormFont(int dpi);
 
 // The height of a line of text in the font, internal leading included.
 int LineHeight(HFONT font);

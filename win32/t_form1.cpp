@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "form/dpi_scale.h"
 #include "form/error_text.h"
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
@@ -14,6 +16,7 @@
 #include "form/press.h"
 #include "win32/form_font.h"
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 #include "win32/windows_error.h"
 
 namespace kelmora::win32 {
@@ -48,9 +51,9 @@ std::array<Control*, 7> TForm1::Components()
     return {&SpinEdit1, &SpinEdit2, &Label1, &Label2, &Button1, &Button2, &Memo1};
 }
 
-const Control& TForm1::Component(std::string_view name)
+Control& TForm1::Component(std::string_view name)
 {
-    for (const Control* control : Components())
+    for (Control* control : Components())
         if (control->Name() == name)
             return *control;
     throw std::logic_error("the form has no control " + std::string(name));
@@ -67,9 +70,10 @@ void TForm1::ForEachControl(Visit visit)
 
 TForm1::TForm1(HINSTANCE instance, ErrorPresenter errors)
     : errors_(std::move(errors))
-    , font_(CreateFormFont())
+    , dpi_(ScreenDpi())
+    , font_(CreateFormFont(dpi_))
 {
-    const kelmora::Bounds b = kelmora::FormBounds;
+    const kelmora::Bounds b = kelmora::ScaleToDpi(kelmora::FormBounds, dpi_);
     const std::wstring caption = Widen(kelmora::FormCaption);
     if (!CreateWindowExW(0, ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
             b.left, b.top, b.width, b.height, nullptr, nullptr, instance, this)) {
@@ -166,6 +170,9 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         FitClientArea();
         return 0;
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SETFOCUS:
         // Activating the window gives the focus back to the control that had it.
         if (focus_ && IsWindowVisible(focus_))
@@ -184,14 +191,30 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TForm1::OnCreate()
 {
+    // Made on a monitor of another density than the screen's.
+    if (const int dpi = WindowDpi(window_); dpi != dpi_) {
+        dpi_ = dpi;
+        font_ = CreateFormFont(dpi_);
+        const kelmora::Bounds b = kelmora::ScaleToDpi(kelmora::FormBounds, dpi_);
+        SetWindowPos(
+            window_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     HFONT font = font_.get();
-    SpinEdit1.Create(window_, kelmora::FormControl("SpinEdit1"), NextId(), font);
-    SpinEdit2.Create(window_, kelmora::FormControl("SpinEdit2"), NextId(), font);
-    Label1.Create(window_, kelmora::FormControl("Label1"), NextId(), font);
-    Label2.Create(window_, kelmora::FormControl("Label2"), NextId(), font);
-    Button1.Create(window_, kelmora::FormControl("Button1"), NextId(), font);
-    Button2.Create(window_, kelmora::FormControl("Button2"), NextId(), font);
-    Memo1.Create(window_, kelmora::FormControl("Memo1"), NextId(), font);
+    // Each control at its place scaled to the window's density; the form's
+    // own place kept for laying it again.
+    auto create = [&](auto& control, std::string_view name) {
+        kelmora::Control form = kelmora::FormControl(name);
+        control.formBounds = form.bounds;
+        form.bounds = kelmora::ScaleToDpi(form.bounds, dpi_);
+        control.Create(window_, form, NextId(), font);
+    };
+    create(SpinEdit1, "SpinEdit1");
+    create(SpinEdit2, "SpinEdit2");
+    create(Label1, "Label1");
+    create(Label2, "Label2");
+    create(Button1, "Button1");
+    create(Button2, "Button2");
+    create(Memo1, "Memo1");
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     ForEachControl(
@@ -220,11 +243,70 @@ RECT TForm1::ContentBounds(const Control& control) const
     return bounds;
 }
 
-void TForm1::Place(const Control& control, POINT at) const
+RECT TForm1::OnScreen(const kelmora::Bounds& form) const
 {
+    const kelmora::Bounds b = kelmora::ScaleToDpi(form, dpi_);
     const ScrollOffset offset = scroll_.Offset();
-    SetWindowPos(control.Handle(), nullptr, at.x - offset.x, at.y - offset.y, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {b.left - offset.x, b.top - offset.y, b.left + b.width - offset.x,
+        b.top + b.height - offset.y};
+}
+
+RECT TForm1::CellBounds(const kelmora::Bounds& form) const
+{
+    RECT bounds = OnScreen(form);
+    bounds.bottom = bounds.top + cellHeight_;
+    return bounds;
+}
+
+void TForm1::Place(Control& control, kelmora::Point at) const
+{
+    control.formBounds.left = at.x;
+    control.formBounds.top = at.y;
+    // Its edges are scaled at the new place, so its size may differ by a
+    // pixel from the one it had at the old.
+    const RECT bounds = OnScreen(control.formBounds);
+    SetWindowPos(control.Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+        bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::LayOut()
+{
+    for (Control* control : Components())
+        control->Lay(OnScreen(control->formBounds), font_.get());
+    for (const std::unique_ptr<TMaskEdit>& cell : cells_)
+        cell->Lay(CellBounds(cell->formBounds), CellFont());
+}
+
+void TForm1::FitCellFont()
+{
+    // As high as the font's line plus the border, at the window's density.
+    cellHeight_ = LineHeight(font_.get()) + kelmora::ScaleToDpi(kelmora::CellBorder, dpi_);
+    // A face wider than the form's own (the system's stand-in where the form's
+    // bitmap font is missing) would scroll the first of three digits out of
+    // the cell's inside, its client edge off, its margins none. The narrowest
+    // cell is the width scaled and rounded down.
+    const int narrowest = kelmora::CellWidth * dpi_ / kelmora::FormDpi;
+    cellFont_
+        = FitDigits(font_.get(), kelmora::CellDigits, narrowest - 2 * GetSystemMetrics(SM_CXEDGE));
+}
+
+void TForm1::ChangeDpi(int dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    // The old fonts stay alive until every control has its new one.
+    FontObject oldFont = std::exchange(font_, CreateFormFont(dpi_));
+    FontObject oldCellFont = std::move(cellFont_);
+    if (!cells_.empty())
+        FitCellFont();
+    // Laid again from the content's top left; the view then follows the focus.
+    ShiftChildren(scroll_.Scroll(window_, SB_HORZ, SB_TOP));
+    ShiftChildren(scroll_.Scroll(window_, SB_VERT, SB_TOP));
+    LayOut();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+    if (Control* focused = Control::FromHandle(focus_))
+        Entered(*focused);
 }
 
 void TForm1::Show(const Control& control, bool shown)
@@ -325,23 +407,17 @@ void TForm1::Button1Click()
     const kelmora::GridScreen screen = kelmora::DescribeGridScreen(RowCount(), ColCount());
     for (const std::string_view name : screen.hidden)
         Show(Component(name), false);
-    const int cellHeight = kelmora::CellHeight(LineHeight(font_.get()));
-    // A face wider than the form's own (the system's stand-in where the form's
-    // bitmap font is missing) would scroll the first of three digits out of
-    // the cell's inside, its client edge off, its margins none.
-    cellFont_ = FitDigits(
-        font_.get(), kelmora::CellDigits, kelmora::CellWidth - 2 * GetSystemMetrics(SM_CXEDGE));
-    HFONT cellFont = cellFont_.get() ? cellFont_.get() : font_.get();
-    const ScrollOffset offset = scroll_.Offset();
+    FitCellFont();
     for (const kelmora::GridCell& cell : screen.cells) {
         auto& edit = *cells_.emplace_back(std::make_unique<TMaskEdit>());
-        edit.Create(window_, cell, {cell.place.x - offset.x, cell.place.y - offset.y}, cellHeight,
-            NextId(), cellFont);
+        // Its height comes from its font, not from the form.
+        edit.formBounds = {cell.place.x, cell.place.y, kelmora::CellWidth, 0};
+        edit.Create(window_, cell, CellBounds(edit.formBounds), NextId(), CellFont());
         edit.OnEnter = [this, &edit] { Entered(edit); };
     }
     for (const kelmora::PlacedControl& placed : {screen.inputButton, screen.report}) {
-        const Control& control = Component(placed.name);
-        Place(control, {placed.place.x, placed.place.y});
+        Control& control = Component(placed.name);
+        Place(control, placed.place);
         Show(control, true);
     }
     FitClientArea();

@@ -72,6 +72,9 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
+    // The window moved to a display of another density: the suggested outer
+    // bounds, every control re-laid and the fonts made again.
+    void ChangeDpi(int dpi, const RECT& suggested);
     void OnScroll(int bar, int request);
     void ShowException(std::string_view message) const;
     // A handler's failure in the error box; never throws.
@@ -82,8 +85,19 @@ private:
     // Where the control sits on the scrolled area: its place in the client
     // area plus the scroll offset.
     RECT ContentBounds(const Control& control) const;
-    // Moves the control's top left corner to a place on the scrolled area.
-    void Place(const Control& control, POINT at) const;
+    // Bounds on the scrolled area at 96 pixels per inch, in the client area
+    // at the window's density.
+    RECT OnScreen(const kelmora::Bounds& form) const;
+    // A cell's bounds: its width scaled, its height from its font.
+    RECT CellBounds(const kelmora::Bounds& form) const;
+    // Moves the control's top left corner to a place on the scrolled area,
+    // given at 96 pixels per inch, its size kept at that density.
+    void Place(Control& control, kelmora::Point at) const;
+    // Every control at its place for the window's density, in its font.
+    void LayOut();
+    // The cells' font and height for the window's density.
+    void FitCellFont();
+    HFONT CellFont() const { return cellFont_.get() ? cellFont_.get() : font_.get(); }
     static void Show(const Control& control, bool shown);
     // Focus tracking and bringing a control tabbed to into view.
     void Entered(const Control& control);
@@ -93,14 +107,16 @@ private:
     // The seven components in the form's order, then the cells.
     std::array<Control*, 7> Components();
     // The component of that name in the form's description.
-    const Control& Component(std::string_view name);
+    Control& Component(std::string_view name);
     template <typename Visit>
     void ForEachControl(Visit visit);
 
     HWND window_ = nullptr;
     ErrorPresenter errors_;
+    int dpi_;  // the window's pixels per inch
     FontObject font_;
     FontObject cellFont_;  // empty while the cells fit in the form's font
+    int cellHeight_ = 0;
     std::exception_ptr createFailure_;  // why WM_CREATE refused the window
     std::vector<std::unique_ptr<TMaskEdit>> cells_;  // in creation order
     ClientScroll scroll_;

@@ -11,6 +11,7 @@ public:
     // Sized to its caption at the form's place and height: the widths in
     // the form fit a narrower font than most machines substitute for it.
     void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+    void Lay(const RECT& bounds, HFONT font) override;
 };
 
 }  // namespace kelmora::win32

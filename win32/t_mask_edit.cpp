@@ -32,14 +32,21 @@ bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 }  // namespace
 
 void TMaskEdit::Create(
-    HWND parent, const kelmora::GridCell& cell, POINT at, int height, int id, HFONT font)
+    HWND parent, const kelmora::GridCell& cell, const RECT& bounds, int id, HFONT font)
 {
     HWND edit = Control::Create(parent, cell.name,
-        {L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-            {at.x, at.y, at.x + kelmora::CellWidth, at.y + height}, id, Widen(cell.spokenName)},
+        {L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds, id,
+            Widen(cell.spokenName)},
         font);
     // Three digits in a 25-pixel cell need the edit's own margins.
     SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+}
+
+void TMaskEdit::Lay(const RECT& bounds, HFONT font)
+{
+    Control::Lay(bounds, font);
+    // A new font brings the edit's margins back.
+    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
 std::string TMaskEdit::Text() const { return std::string(kelmora::CellEditText(Showing())); }

@@ -2,8 +2,8 @@
 // An input cell under the edit mask "999;0; ": three places, each a digit or
 // a blank. Typing overwrites the place at the caret, Left and Right move
 // across the places, Backspace and Delete leave a blank, a paste goes in as
-// typed text; the rule is the window model's. 25 pixels wide and as high as
-// the font's line plus its border.
+// typed text; the rule is the window model's. 25 pixels wide at 96 pixels
+// per inch and as high as the font's line plus its border.
 
 #include <string>
 
@@ -15,14 +15,15 @@ namespace kelmora::win32 {
 
 class TMaskEdit : public Control {
 public:
-    // Creates the empty cell, named after it, with its top left corner at
-    // the given place of the parent's client area.
-    void Create(
-        HWND parent, const kelmora::GridCell& cell, POINT at, int height, int id, HFONT font);
+    // Creates the empty cell, named after it, at the given bounds in the
+    // parent's client area.
+    void Create(HWND parent, const kelmora::GridCell& cell, const RECT& bounds, int id, HFONT font);
 
     // The cell's value as the run converts it (UTF-8): the shown places less
     // their trailing blanks.
     std::string Text() const;
+
+    void Lay(const RECT& bounds, HFONT font) override;
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

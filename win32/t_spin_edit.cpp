@@ -23,16 +23,24 @@ void TSpinEdit::Create(HWND parent, const kelmora::Control& form, int id, HFONT 
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(arrows, UDM_SETRANGE32, kelmora::CounterMin, kelmora::CounterMax);
     SendMessageW(arrows, UDM_SETPOS32, 0, kelmora::CounterStart);
+    Lay({b.left, b.top, b.left + b.width, b.top + b.height}, font);
+}
+
+void TSpinEdit::Lay(const RECT& bounds, HFONT font)
+{
     // The arrows sit inside the counter's width at its right edge, full
     // height; aligning them to the buddy leaves a gap or an overlap that
-    // differs between systems, so both are placed here.
+    // differs between systems, so both are placed here. They keep the width
+    // the system gave them.
     RECT arrowsRect{};
-    GetWindowRect(arrows, &arrowsRect);
+    GetWindowRect(arrows_.Handle(), &arrowsRect);
     const int arrowsWidth = arrowsRect.right - arrowsRect.left;
-    SetWindowPos(edit, nullptr, b.left, b.top, b.width - arrowsWidth, b.height,
-        SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(arrows, nullptr, b.left + b.width - arrowsWidth, b.top, arrowsWidth, b.height,
-        SWP_NOZORDER | SWP_NOACTIVATE);
+    const int height = bounds.bottom - bounds.top;
+    SetWindowPos(Handle(), nullptr, bounds.left, bounds.top,
+        bounds.right - bounds.left - arrowsWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(arrows_.Handle(), nullptr, bounds.right - arrowsWidth, bounds.top, arrowsWidth,
+        height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 int TSpinEdit::Value() const { return kelmora::CounterValue(Narrow(WindowText(Handle()))); }

@@ -19,6 +19,7 @@ public:
     int Value() const;
 
     std::array<HWND, 2> Windows() const override { return {Handle(), arrows_.Handle()}; }
+    void Lay(const RECT& bounds, HFONT font) override;
     void OnCommand(int code) override;
 
 private:

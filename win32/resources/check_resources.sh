@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the resources linked into a built kelmora.exe: the icon in every
 # size from 16 to 256 px, the version information with its Russian block and
-# description, and the manifest asking for common controls 6 with no DPI
-# awareness. Reads the file with icoutils (wrestool, icotool), so it runs on
+# description, and the manifest asking for common controls 6 and per-monitor
+# DPI awareness (v2, with the older dpiAware beside it). Reads the file with icoutils (wrestool, icotool), so it runs on
 # the build machine, not under Wine.
 # Usage: check_resources.sh <kelmora.exe> <version as people read it, "2.1 Beta">.
 # Exits 77 when icoutils is missing.
@@ -75,9 +75,10 @@ tr -s ' \n' ' ' <"$work/manifest.xml" >"$work/manifest.flat"
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/manifest.flat" ||
     fail "the manifest does not ask for Microsoft.Windows.Common-Controls 6.0.0.0"
 grep -q 'publicKeyToken="6595b64144ccf1df"' "$work/manifest.flat" || fail "the common controls' key token is missing"
-if grep -Eq '<([A-Za-z0-9]+:)?dpiAware(ness)?[ >]' "$work/manifest.flat"; then
-    fail "the manifest declares DPI awareness"
-fi
+grep -Eq '<dpiAwareness [^>]*>PerMonitorV2(,|<)' "$work/manifest.flat" ||
+    fail "the manifest does not ask for per-monitor DPI awareness v2 first"
+grep -Eq '<dpiAware [^>]*>true/pm<' "$work/manifest.flat" ||
+    fail "the manifest has no per-monitor dpiAware for systems before Windows 10"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -1,0 +1,280 @@
+// The window at the display's density: its outer bounds, every control and
+// the font scaled from the form's 96-dpi pixels, the client area scrolling as
+// at 96, and all of it laid again when the window moves to a display of
+// another density. The run sets the density in the Wine prefix before this
+// program starts and names it in KELMORA_TEST_DPI (96 when not given). The
+// program carries the real program's manifest, common controls 6 included.
+
+#include <array>
+#include <cstdlib>
+#include <iostream>
+
+#include "form/dpi_scale.h"
+#include "tests/win32/form_driver.h"
+#include "win32/form_font.h"
+#include "win32/window_dpi.h"
+
+namespace {
+
+using namespace driver;
+
+int SessionDpi()
+{
+    const char* dpi = std::getenv("KELMORA_TEST_DPI");
+    return dpi ? std::atoi(dpi) : 96;
+}
+
+// What a user measures on the screen at each density.
+struct Geometry {
+    int dpi;
+    SIZE window;  // outer bounds
+    RECT button1;  // "Создать", in the client area
+    int fontHeight;  // the form font's character height, negative
+    RECT memo;  // the report area beside a 2 by 2 grid
+    RECT matrix11;  // the first cell, left, top and right
+    POINT matrix100;  // the last cell of a 10 by 10 grid, on the scrolled area
+};
+
+constexpr std::array<Geometry, 4> Geometries{{
+    {96, {522, 332}, {48, 56, 123, 81}, -11, {125, 21, 310, 198}, {25, 21, 50, 0}, {250, 241}},
+    {120, {653, 415}, {60, 70, 154, 101}, -14, {156, 26, 388, 248}, {31, 26, 63, 0}, {313, 301}},
+    {144, {783, 498}, {72, 84, 185, 122}, -17, {188, 32, 465, 297}, {38, 32, 75, 0}, {375, 362}},
+    {192, {1044, 664}, {96, 112, 246, 162}, -22, {250, 42, 620, 396}, {50, 42, 100, 0}, {500, 482}},
+}};
+
+const Geometry& At(int dpi)
+{
+    for (const Geometry& g : Geometries)
+        if (g.dpi == dpi)
+            return g;
+    ADD_FAILURE() << "no geometry for " << dpi << " dpi";
+    return Geometries[0];
+}
+
+SIZE OuterSize(const TForm1& form)
+{
+    RECT r{};
+    GetWindowRect(form.Handle(), &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+LOGFONTW Font(HWND control)
+{
+    LOGFONTW font{};
+    GetObjectW(
+        reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+std::string Show(const RECT& r)
+{
+    return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " at ("
+        + std::to_string(r.left) + ", " + std::to_string(r.top) + ")";
+}
+
+// The setup screen's geometry at a density.
+void ExpectSetupScreen(const TForm1& form, const Geometry& g)
+{
+    const SIZE outer = OuterSize(form);
+    EXPECT_EQ(outer.cx, g.window.cx) << g.dpi << " dpi";
+    EXPECT_EQ(outer.cy, g.window.cy) << g.dpi << " dpi";
+    const RECT button = ControlBounds(form, "Button1");
+    EXPECT_EQ(button.left, g.button1.left) << g.dpi << " dpi";
+    EXPECT_EQ(button.top, g.button1.top) << g.dpi << " dpi";
+    EXPECT_EQ(button.right, g.button1.right) << g.dpi << " dpi";
+    EXPECT_EQ(button.bottom, g.button1.bottom) << g.dpi << " dpi";
+    EXPECT_EQ(Font(Find(form, "Button1")).lfHeight, g.fontHeight) << g.dpi << " dpi";
+    // The counters and labels stand where the form puts them, scaled.
+    for (const std::string_view name : {"SpinEdit1", "SpinEdit2"}) {
+        const kelmora::Bounds want = kelmora::ScaleToDpi(kelmora::FormControl(name).bounds, g.dpi);
+        const RECT got = ControlBounds(form, name);
+        EXPECT_EQ(got.left, want.left) << name;
+        EXPECT_EQ(got.top, want.top) << name;
+        EXPECT_EQ(got.right - got.left, want.width) << name;
+        EXPECT_EQ(got.bottom - got.top, want.height) << name;
+    }
+    std::cout << g.dpi << " dpi: window " << outer.cx << "x" << outer.cy << ", Button1 "
+              << Show(button) << ", font " << Font(Find(form, "Button1")).lfHeight << "\n";
+}
+
+// The grid screen's: the report area, the first cell and its neighbours.
+void ExpectGridScreen(const TForm1& form, const Geometry& g)
+{
+    const RECT memo = ControlBounds(form, "Memo1");
+    EXPECT_EQ(memo.left, g.memo.left) << g.dpi << " dpi";
+    EXPECT_EQ(memo.top, g.memo.top) << g.dpi << " dpi";
+    EXPECT_EQ(memo.right, g.memo.right) << g.dpi << " dpi";
+    EXPECT_EQ(memo.bottom, g.memo.bottom) << g.dpi << " dpi";
+    const RECT cell = ControlBounds(form, "Matrix11");
+    EXPECT_EQ(cell.left, g.matrix11.left) << g.dpi << " dpi";
+    EXPECT_EQ(cell.top, g.matrix11.top) << g.dpi << " dpi";
+    EXPECT_EQ(cell.right, g.matrix11.right) << g.dpi << " dpi";
+    // Neighbouring cells touch at every density.
+    EXPECT_EQ(ControlBounds(form, "Matrix12").left, cell.right) << g.dpi << " dpi";
+    // A cell holds a line of its font inside its border.
+    HWND matrix11 = Find(form, "Matrix11");
+    RECT client{};
+    GetClientRect(matrix11, &client);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(matrix11, WM_GETFONT, 0, 0));
+    EXPECT_GE(client.bottom, kelmora::win32::LineHeight(font)) << g.dpi << " dpi";
+    EXPECT_EQ(Font(matrix11).lfHeight, g.fontHeight) << g.dpi << " dpi";
+    std::cout << g.dpi << " dpi: Memo1 " << Show(memo) << ", Matrix11 " << Show(cell)
+              << ", Matrix12 at x " << ControlBounds(form, "Matrix12").left << "\n";
+}
+
+TEST(Dpi, TheWindowTakesTheDisplaysDensity)
+{
+    ShownForm shown;
+    EXPECT_EQ(kelmora::win32::WindowDpi(shown.form.Handle()), SessionDpi());
+}
+
+struct ProgramWindow {
+    DWORD process = 0;
+    HWND window = nullptr;
+};
+
+BOOL CALLBACK FindProgramWindow(HWND window, LPARAM data)
+{
+    auto& search = *reinterpret_cast<ProgramWindow*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[16]{};
+    GetClassNameW(window, name, 16);
+    if (owner != search.process || std::wstring_view(name) != L"TForm1" || !IsWindowVisible(window))
+        return TRUE;
+    search.window = window;
+    return FALSE;
+}
+
+// The real program lays its window out at the display's density. Wine gives
+// a program without DPI awareness the display's density too, so the
+// manifest's part in this is checked in the file (check_resources.sh).
+TEST(Dpi, TheProgramsWindowHasTheDensitysBounds)
+{
+    std::wstring command = L"\"" + Widen(KELMORA_EXE) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(
+        nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        << "cannot start " << KELMORA_EXE << ": error " << GetLastError();
+    ProgramWindow search{process.dwProcessId, nullptr};
+    for (int tries = 0; tries < 600 && !search.window; ++tries) {
+        if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
+            break;
+        EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&search));
+    }
+    EXPECT_NE(search.window, nullptr) << "no window within 30 seconds";
+    if (search.window) {
+        RECT r{};
+        GetWindowRect(search.window, &r);
+        const Geometry& g = At(SessionDpi());
+        EXPECT_EQ(r.right - r.left, g.window.cx);
+        EXPECT_EQ(r.bottom - r.top, g.window.cy);
+        std::cout << "kelmora.exe at " << g.dpi << " dpi: window " << r.right - r.left << "x"
+                  << r.bottom - r.top << "\n";
+        PostMessageW(search.window, WM_CLOSE, 0, 0);
+    }
+    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+TEST(Dpi, EveryPlaceAndTheFontScale)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    const Geometry& g = At(kelmora::win32::WindowDpi(form.Handle()));
+    ExpectSetupScreen(form, g);
+    CreateGrid(form, 2, 2);
+    ExpectGridScreen(form, g);
+}
+
+bool InView(const TForm1& form, std::string_view name)
+{
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    RECT cell{};
+    GetWindowRect(Find(form, name), &cell);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&cell), 2);
+    return cell.left >= client.left && cell.top >= client.top && cell.right <= client.right
+        && cell.bottom <= client.bottom;
+}
+
+// As at 96: a window smaller than its controls scrolls, the focus on a cell
+// out of view brings it into view, and Tab round to the first cell brings
+// that one back.
+TEST(Dpi, TheClientAreaScrolls)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    const Geometry& g = At(kelmora::win32::WindowDpi(form.Handle()));
+    CreateGrid(form, 10, 10);
+    SetWindowPos(form.Handle(), nullptr, 0, 0, kelmora::ScaleToDpi(200, g.dpi),
+        kelmora::ScaleToDpi(150, g.dpi), SWP_NOMOVE | SWP_NOZORDER);
+    Pump(form);
+    SetFocus(Find(form, "Matrix100"));
+    Pump(form);
+    EXPECT_GT(Offset(form).x, 0);
+    EXPECT_GT(Offset(form).y, 0);
+    const RECT place = ControlBounds(form, "Matrix100");
+    EXPECT_EQ(place.left, g.matrix100.x);
+    EXPECT_EQ(place.top, g.matrix100.y);
+    EXPECT_TRUE(InView(form, "Matrix100"));
+    for (int k = 0; k < 3; ++k)  // Button2, Memo1, Matrix11
+        PressKey(form, VK_TAB);
+    ASSERT_EQ(FocusName(form), "Matrix11");
+    EXPECT_TRUE(InView(form, "Matrix11"));
+    EXPECT_EQ(ControlBounds(form, "Matrix11").left, g.matrix11.left);
+}
+
+// The system's message when the window reaches a monitor of another density.
+void MoveToDpi(TForm1& form, int dpi)
+{
+    RECT suggested{};
+    GetWindowRect(form.Handle(), &suggested);
+    const kelmora::Bounds b = kelmora::ScaleToDpi(kelmora::FormBounds, dpi);
+    suggested.right = suggested.left + b.width;
+    suggested.bottom = suggested.top + b.height;
+    SendMessageW(
+        form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump(form);
+}
+
+class DpiChange : public ::testing::TestWithParam<int> { };
+
+TEST_P(DpiChange, TheSetupScreenIsLaidAgain)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    const int home = kelmora::win32::WindowDpi(form.Handle());
+    MoveToDpi(form, GetParam());
+    ExpectSetupScreen(form, At(GetParam()));
+    MoveToDpi(form, home);
+    ExpectSetupScreen(form, At(home));
+}
+
+TEST_P(DpiChange, TheGridScreenIsLaidAgainFromAScrolledView)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    const int home = kelmora::win32::WindowDpi(form.Handle());
+    // A scrolled view goes home first; the focused cell stays in view.
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(form);
+    SetFocus(Find(form, "Matrix20"));
+    Pump(form);
+    MoveToDpi(form, GetParam());
+    EXPECT_EQ(Offset(form).x, 0);
+    EXPECT_EQ(Offset(form).y, 0);
+    ExpectGridScreen(form, At(GetParam()));
+    MoveToDpi(form, home);
+    ExpectGridScreen(form, At(home));
+}
+
+INSTANTIATE_TEST_SUITE_P(To, DpiChange, ::testing::Values(96, 120, 144, 192),
+    [](const auto& row) { return std::to_string(row.param); });
+
+}  // namespace
