@@ -1,10 +1,9 @@
 #pragma once
-// The input cells: what a cell keeps of a typed or pasted text, and the text
-// its number is read from.
+// The input cells: the characters a cell's digits may be, and the text its
+// number is read from. How keys, pastes and drops edit a cell is in
+// form/cell_edit.h.
 
 #include <string_view>
-
-#include "form/kept_text.h"
 
 namespace kelmora {
 
@@ -14,9 +13,6 @@ inline constexpr int CellDigits = 3;
 // ASCII digits only: other scripts' digits, signs, letters and blanks are
 // dropped, as a digit mask drops them.
 constexpr bool CellKeeps(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
-
-// The characters CellKeeps, the first CellDigits of them.
-KeptText KeepCellText(std::u32string_view typed, int cursor);
 
 // The text a cell's number is read from: the shown text less its trailing
 // blanks (a digit mask shows its empty places as blanks).
