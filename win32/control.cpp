@@ -25,7 +25,13 @@ constexpr wchar_t ObjectProperty[] = L"Kelmora.Control";
 
 Control* Control::FromHandle(HWND window)
 {
-    return window ? static_cast<Control*>(GetPropW(window, ObjectProperty)) : nullptr;
+    if (!window)
+        return nullptr;
+    // Reading the user data stays in the process; a property is a request to
+    // Wine's server, so it is read only for a window wrapped over ours.
+    if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ControlProc))
+        return reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return static_cast<Control*>(GetPropW(window, ObjectProperty));
 }
 
 HWND Control::Create(HWND parent, std::string_view name, const ControlParams& params, HFONT font)
@@ -37,8 +43,13 @@ HWND Control::Create(HWND parent, std::string_view name, const ControlParams& pa
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (!window)
         ThrowLastError("Не удалось создать элемент окна " + std::string(name));
-    if (!SetPropW(window, ObjectProperty, this)
-        || !SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
+    // Not comctl32's SetWindowSubclass: its procedure reads a window property
+    // on every message, which under Wine is a request to the server.
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    classProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
+    if (!classProc_ || !SetPropW(window, ObjectProperty, this)) {
+        classProc_ = nullptr;
         DestroyWindow(window);
         ThrowLastError("Не удалось подключить элемент окна " + std::string(name));
     }
@@ -61,23 +72,28 @@ LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_GETOBJECT && !spokenName_.empty())
         if (const LRESULT named = NamedClientObject(window_, wParam, lParam, spokenName_))
             return named;
-    LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
+    LRESULT result = CallWindowProcW(classProc_, window_, message, wParam, lParam);
     if (message == WM_SETFOCUS && OnEnter)
         OnEnter();
     return result;
 }
 
-LRESULT CALLBACK Control::SubclassProc(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK Control::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* control = reinterpret_cast<Control*>(self);
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!control || !control->classProc_)
+        return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // The parent destroys its children before itself: the object lives
         // on without a window and destroys nothing.
-        RemoveWindowSubclass(window, SubclassProc, 0);
+        const WNDPROC classProc = control->classProc_;
+        if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ControlProc))
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         RemovePropW(window, ObjectProperty);
         control->window_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+        control->classProc_ = nullptr;
+        return CallWindowProcW(classProc, window, message, wParam, lParam);
     }
     try {
         return control->OnMessage(message, wParam, lParam);

@@ -3,8 +3,11 @@
 // unless the window went first (the parent destroys its children), and
 // receives its own messages and the notifications its parent reflects.
 //
-// The object rides on a property of its window, so the parent finds the
-// object behind a notification's window handle.
+// The control's window runs through the object's window procedure, which
+// finds the object in the window's user data and passes on to the class's
+// own procedure. The object also rides on a property of its window, for a
+// window that another procedure wraps in turn (the arrows wrap a counter's
+// edit), so the parent finds the object behind any notification's handle.
 
 #include <windows.h>
 
@@ -77,10 +80,10 @@ protected:
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT CALLBACK SubclassProc(
-        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;
+    WNDPROC classProc_ = nullptr;  // the window class's own procedure
     std::string name_;
     std::wstring spokenName_;
 };
