@@ -11,6 +11,7 @@
 
 #include "form/dpi_scale.h"
 #include "tests/win32/form_driver.h"
+#include "tests/win32/program_window.h"
 #include "win32/form_font.h"
 #include "win32/window_dpi.h"
 
@@ -128,57 +129,27 @@ TEST(Dpi, TheWindowTakesTheDisplaysDensity)
     EXPECT_EQ(kelmora::win32::WindowDpi(shown.form.Handle()), SessionDpi());
 }
 
-struct ProgramWindow {
-    DWORD process = 0;
-    HWND window = nullptr;
-};
-
-BOOL CALLBACK FindProgramWindow(HWND window, LPARAM data)
-{
-    auto& search = *reinterpret_cast<ProgramWindow*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t name[16]{};
-    GetClassNameW(window, name, 16);
-    if (owner != search.process || std::wstring_view(name) != L"TForm1" || !IsWindowVisible(window))
-        return TRUE;
-    search.window = window;
-    return FALSE;
-}
-
 // The real program lays its window out at the display's density. Wine gives
 // a program without DPI awareness the display's density too, so the
 // manifest's part in this is checked in the file (check_resources.sh).
 TEST(Dpi, TheProgramsWindowHasTheDensitysBounds)
 {
-    std::wstring command = L"\"" + Widen(KELMORA_EXE) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(
-        nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        << "cannot start " << KELMORA_EXE << ": error " << GetLastError();
-    ProgramWindow search{process.dwProcessId, nullptr};
-    for (int tries = 0; tries < 600 && !search.window; ++tries) {
-        if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
-            break;
-        EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&search));
-    }
-    EXPECT_NE(search.window, nullptr) << "no window within 30 seconds";
-    if (search.window) {
+    const driver::StartedProgram program(KELMORA_EXE);
+    ASSERT_TRUE(program.Started())
+        << "cannot start " << KELMORA_EXE << ": error " << program.StartError();
+    const HWND window = program.WaitForWindow();
+    EXPECT_NE(window, nullptr) << "no window within 30 seconds";
+    if (window) {
         RECT r{};
-        GetWindowRect(search.window, &r);
+        GetWindowRect(window, &r);
         const Geometry& g = At(SessionDpi());
         EXPECT_EQ(r.right - r.left, g.window.cx);
         EXPECT_EQ(r.bottom - r.top, g.window.cy);
         std::cout << "kelmora.exe at " << g.dpi << " dpi: window " << r.right - r.left << "x"
                   << r.bottom - r.top << "\n";
-        PostMessageW(search.window, WM_CLOSE, 0, 0);
+        PostMessageW(window, WM_CLOSE, 0, 0);
     }
-    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    WaitForSingleObject(program.Process(), 30000);
 }
 
 TEST(Dpi, EveryPlaceAndTheFontScale)
