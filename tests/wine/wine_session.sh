@@ -41,11 +41,20 @@ end_session() {
     rm -rf "$dir"
 }
 
-case "$command" in
-start)
-    # A run that was cut short leaves its servers behind.
-    end_session
-    mkdir -p "$dir/home" "$dir/tmp"
+# Prints the servers' and Wine's output, for a start that failed.
+show_logs() {
+    local log
+    for log in "$dir"/*.log; do
+        [ -s "$log" ] || continue
+        echo "--- $(basename "$log") (last lines)" >&2
+        tail -n 30 "$log" >&2
+    done
+}
+
+# Xvfb on a free display, a new prefix and a wineserver kept up; returns
+# non-zero at the first step that fails.
+start_session() {
+    mkdir -p "$dir/home" "$dir/tmp" || return 1
     # Every server keeps its output in DIR: CTest waits for the test's own
     # output to close, not for them.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$dir/display" \
@@ -55,25 +64,48 @@ start)
         [ -s "$dir/display" ] && break
         sleep 0.1
     done
-    [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
+    [ -s "$dir/display" ] || { echo "Xvfb did not start" >>"$dir/xvfb.log"; return 1; }
     use_session
-    mkdir -p "$WINEPREFIX"
-    "$wineserver" -p </dev/null >"$dir/wineserver.log" 2>&1
+    mkdir -p "$WINEPREFIX" || return 1
+    "$wineserver" -p </dev/null >"$dir/wineserver.log" 2>&1 || return 1
     # Fonts where Windows keeps them (Wine's own, from fonts-wine): the
     # form's "MS Sans Serif" in its Cyrillic code page, as a Russian Windows
     # has it, and the frame's caption and button fonts.
     # KELMORA_WINE_FONTS=none leaves them out, as on a machine without them.
     if [ "${KELMORA_WINE_FONTS:-}" != none ]; then
-        fonts="$WINEPREFIX/drive_c/windows/Fonts"
-        mkdir -p "$fonts"
-        cp /usr/share/wine/fonts/sserifer.fon "$fonts/sserife.fon"
-        cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+        local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+        mkdir -p "$fonts" || return 1
+        cp /usr/share/wine/fonts/sserifer.fon "$fonts/sserife.fon" || return 1
+        cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf \
+            /usr/share/wine/fonts/tahomabd.ttf "$fonts/" || return 1
     fi
-    "$wine" wineboot --init </dev/null >"$dir/wineboot.log" 2>&1
+    "$wine" wineboot --init </dev/null >"$dir/wineboot.log" 2>&1 \
+        || { echo "wineboot --init exited with $?" >>"$dir/wineboot.log"; return 1; }
     # Without a window manager a managed window waits for one on every
     # hide and destroy; Wine draws the frames itself instead.
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$dir/wineboot.log" 2>&1
-    echo "Wine prefix $WINEPREFIX on display $DISPLAY"
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$dir/wineboot.log" 2>&1 \
+        || { echo "reg add exited with $?" >>"$dir/wineboot.log"; return 1; }
+}
+
+case "$command" in
+start)
+    # A run that was cut short leaves its servers behind.
+    end_session
+    mkdir -p "$dir"
+    # A new prefix now and then fails to come up on a loaded machine; the
+    # second try starts from nothing again. Each failure prints the servers'
+    # and Wine's output, which go away with DIR.
+    for attempt in 1 2; do
+        if start_session; then
+            echo "Wine prefix $WINEPREFIX on display $DISPLAY"
+            exit 0
+        fi
+        echo "wine_session: try $attempt to start a session in $dir failed" >&2
+        show_logs
+        end_session
+        mkdir -p "$dir"
+    done
+    exit 1
     ;;
 run)
     use_session
