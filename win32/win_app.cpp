@@ -11,29 +11,10 @@
 
 namespace kelmora::win32 {
 
-namespace {
-
-// comctl32 is loaded here rather than imported: as an import its start-up
-// (and with it the display driver's and the theme's) runs inside the
-// loader before the program's own, and under Wine the window then takes
-// measurably longer to its first frame. The name resolves through the
-// program's manifest, as an import does, to common controls 6; the library
-// stays loaded, its window classes with it.
-bool LoadCommonControls(const INITCOMMONCONTROLSEX& controls)
-{
-    using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
-    FARPROC found = comctl32 ? GetProcAddress(comctl32, "InitCommonControlsEx") : nullptr;
-    const auto init = reinterpret_cast<InitFn>(reinterpret_cast<void*>(found));
-    return init && init(&controls);
-}
-
-}  // namespace
-
 void InitControls(HINSTANCE instance)
 {
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    if (!LoadCommonControls(controls))
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    if (!InitCommonControlsEx(&controls))
         ThrowLastError("Не удалось подключить стандартные элементы окна");
     TForm1::Register(instance);
 }
