@@ -5,7 +5,10 @@
 # alternately in fresh processes in one private Wine session (Xvfb and a
 # prefix of its own, one wineserver kept running). Prints the median time
 # from process start to the end of the first frame of each, their ratio, and
-# each one's median peak working set at that moment.
+# each one's median peak working set at that moment. The load of a shared
+# machine drifts over a run, so it also prints the median of the ratios
+# within each pair: the two starts of a pair run back to back and share the
+# load of that moment.
 #
 # usage: bench/win32/startup.sh [pairs]      (default 20)
 #   KELMORA_BENCH_DIR: the folder holding both programs
@@ -55,7 +58,7 @@ run_once() {
 # program.
 run_once startup_bench_win32 >/dev/null
 run_once startup_baseline_win32 >/dev/null
-real_ms="" bare_ms="" real_in="" bare_in="" real_kib="" bare_kib=""
+real_ms="" bare_ms="" real_in="" bare_in="" real_kib="" bare_kib="" pair_ratios=""
 for ((k = 0; k < pairs; ++k)); do
     # The order swaps every pair, so neither always runs second.
     order=(startup_bench_win32 startup_baseline_win32)
@@ -63,15 +66,18 @@ for ((k = 0; k < pairs; ++k)); do
     for program in "${order[@]}"; do
         line=$(run_once "$program")
         if [ "$program" = startup_bench_win32 ]; then
-            real_ms+="$(field "$line" first_paint_ms)"$'\n'
+            pair_real=$(field "$line" first_paint_ms)
+            real_ms+="$pair_real"$'\n'
             real_in+="$(field "$line" in_process_ms)"$'\n'
             real_kib+="$(field "$line" peak_working_set_kib)"$'\n'
         else
-            bare_ms+="$(field "$line" first_paint_ms)"$'\n'
+            pair_bare=$(field "$line" first_paint_ms)
+            bare_ms+="$pair_bare"$'\n'
             bare_in+="$(field "$line" in_process_ms)"$'\n'
             bare_kib+="$(field "$line" peak_working_set_kib)"$'\n'
         fi
     done
+    pair_ratios+="$(awk -v r="$pair_real" -v b="$pair_bare" 'BEGIN { printf "%.6f", r / b }')"$'\n'
 done
 since=$(field "$line" since)
 rm=$(median <<<"${real_ms%$'\n'}")
@@ -80,10 +86,12 @@ rin=$(median <<<"${real_in%$'\n'}")
 bin=$(median <<<"${bare_in%$'\n'}")
 rk=$(median <<<"${real_kib%$'\n'}")
 bk=$(median <<<"${bare_kib%$'\n'}")
+pr=$(median <<<"${pair_ratios%$'\n'}")
 echo "== Wine $("$wine" --version), Xvfb: $pairs pairs, medians; time from process start (clock: $since)"
-awk -v rm="$rm" -v bm="$bm" -v rin="$rin" -v bin="$bin" -v rk="$rk" -v bk="$bk" 'BEGIN {
+awk -v rm="$rm" -v bm="$bm" -v rin="$rin" -v bin="$bin" -v rk="$rk" -v bk="$bk" -v pr="$pr" 'BEGIN {
     printf "%-30s %14s %16s %14s\n", "", "first frame ms", "in process ms", "peak WS MiB"
     printf "%-30s %14.2f %16.2f %14.2f\n", "TForm1 (startup_bench_win32)", rm, rin, rk / 1024
     printf "%-30s %14.2f %16.2f %14.2f\n", "bare (startup_baseline_win32)", bm, bin, bk / 1024
     printf "%-30s %13.2fx %15.2fx %+14.2f\n", "TForm1 / bare, WS diff", rm / bm, rin / bin, (rk - bk) / 1024
+    printf "%-30s %13.2fx\n", "TForm1 / bare within a pair", pr
 }'
