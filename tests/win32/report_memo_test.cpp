@@ -1,94 +1,20 @@
-// The report area's appending on a multi-line edit of the report area's
-// styles, linked with the program's manifest so that it is the same edit
-// control (common controls 6): long lines wrap at blanks, the caret moves by
-// words as on Linux, and select all and copy give back every report.
+// The report area's appending, on the program's own report view: long lines
+// wrap at blanks, the caret moves by words as on Linux, and select all and
+// copy give back every report.
 
-#include <windows.h>
-
-#include <gtest/gtest.h>
+#include "tests/win32/report_area.h"
 
 #include <string>
 #include <vector>
 
-#include "win32/report_memo.h"
-#include "win32/wide_text.h"
-
-using kelmora::win32::AppendReport;
-using kelmora::win32::LiftTextLimit;
-using kelmora::win32::Narrow;
-using kelmora::win32::WithoutCr;
+using report_area::AppendReport;
+using report_area::Ctrl;
+using report_area::Narrow;
+using report_area::Pump;
+using report_area::ReportArea;
+using report_area::WithoutCr;
 
 namespace {
-
-// The report area's text with its line ends as the model writes them ('\n').
-std::string ReportText(HWND memo)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(memo, text.data(), static_cast<int>(text.size()))));
-    return Narrow(WithoutCr(text));
-}
-
-// A top-level window holding one report area, 200 pixels wide.
-class ReportArea : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        top_ = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-            nullptr, nullptr, nullptr, nullptr);
-        memo_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 10,
-            10, 200, 150, top_, nullptr, nullptr, nullptr);
-        ASSERT_NE(memo_, nullptr);
-        LiftTextLimit(memo_);
-        SetFocus(memo_);
-    }
-    void TearDown() override { DestroyWindow(top_); }
-
-    static void Pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-
-    // A key pressed with Ctrl held, through the message loop.
-    void CtrlKey(WPARAM key)
-    {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        PostMessageW(memo_, WM_KEYDOWN, key, 1);
-        Pump();
-        PostMessageW(memo_, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-        Pump();
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-    }
-
-    int Caret() const
-    {
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessageW(
-            memo_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        return static_cast<int>(end);
-    }
-
-    std::wstring Shown() const
-    {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo_)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(memo_, text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
-
-    HWND top_ = nullptr;
-    HWND memo_ = nullptr;
-};
 
 // Each row: one report line wider than the area, appended once.
 struct WrapCase {
@@ -98,18 +24,31 @@ struct WrapCase {
 
 class ReportWrap : public ReportArea, public ::testing::WithParamInterface<WrapCase> { };
 
-// Every row the edit shows is a piece of the text in order; a wrapped row
-// ends where a word ends (after its blanks), unless one word is wider than
-// the area, which is then cut.
+// Every row the area shows is a piece of the text in order that fits its
+// width; a wrapped row ends where a word ends (after its blanks), unless one
+// word is wider than the area, which is then cut.
 TEST_P(ReportWrap, AtBlanksAndKeepsTheText)
 {
     const std::string& line = GetParam().line;
     AppendReport(memo_, line);
-    EXPECT_EQ(ReportText(memo_), line);
+    EXPECT_EQ(ReportText(), line);
     const std::wstring text = Shown();
     const int rows = static_cast<int>(SendMessageW(memo_, EM_GETLINECOUNT, 0, 0));
     ASSERT_GT(rows, 1) << "the line did not wrap";
     const bool oneWord = line.find(' ') == std::string::npos;
+    RECT client{};
+    GetClientRect(memo_, &client);
+    for (int row = 0; row < rows; ++row) {
+        const auto from = static_cast<std::size_t>(
+            SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(row), 0));
+        const std::size_t to = row + 1 < rows ? static_cast<std::size_t>(SendMessageW(
+                                   memo_, EM_LINEINDEX, static_cast<WPARAM>(row + 1), 0))
+                                              : text.size();
+        std::wstring shown = text.substr(from, to - from);
+        while (!shown.empty() && shown.back() == L' ')
+            shown.pop_back();
+        EXPECT_LE(TextWidth(shown), client.right) << "row " << row << " is wider than the area";
+    }
     for (int row = 1; row < rows; ++row) {
         const auto start = static_cast<std::size_t>(
             SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(row), 0));
@@ -147,7 +86,7 @@ TEST_P(ReportWordMove, ByWords)
     AppendReport(memo_, "ab  cd ef");
     const WordMove& c = GetParam();
     SendMessageW(memo_, EM_SETSEL, static_cast<WPARAM>(c.from), c.from);
-    CtrlKey(c.key);
+    Key(c.key, Ctrl);
     EXPECT_EQ(Caret(), c.to);
 }
 
@@ -173,17 +112,9 @@ TEST_F(ReportArea, SelectAllAndCopyGiveEveryReport)
         expected += (k > 1 ? "\n" : "") + report;
     }
     Pump();
-    ASSERT_EQ(ReportText(memo_), expected);
-    CtrlKey('A');
-    CtrlKey('C');
-    ASSERT_TRUE(OpenClipboard(top_));
-    std::wstring copied;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        copied = static_cast<const wchar_t*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    EXPECT_EQ(Narrow(WithoutCr(copied)), expected);
+    ASSERT_EQ(ReportText(), expected);
+    Key('A', Ctrl);
+    EXPECT_EQ(Narrow(WithoutCr(Copied())), expected);
 }
 
 }  // namespace
