@@ -310,7 +310,8 @@ private:
     void MoveRows(long long by, bool extend, bool scroll);
     void ShowMenu(int x, int y);
     void Scroll(long long rows);
-    void Paint();
+    // Draws the rows in view that meet `area` (client coordinates).
+    void Draw(HDC dc, const RECT& area) const;
     void SetFont(HFONT font, bool redraw);
 
     HWND window_;
@@ -429,21 +430,19 @@ void ReportView::ShowMenu(int x, int y)
     }
 }
 
-void ReportView::Paint()
+void ReportView::Draw(HDC dc, const RECT& area) const
 {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
-    FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_WINDOW));
+    FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
     const HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, OPAQUE);
     // The selection shows while the area has the focus.
     const std::size_t selStart = focused_ ? SelStart() : 0;
     const std::size_t selEnd = focused_ ? SelEnd() : 0;
     const std::wstring_view text(text_);
-    std::size_t row = top_ + static_cast<std::size_t>(std::max(0L, paint.rcPaint.top) / rowHeight_);
+    std::size_t row = top_ + static_cast<std::size_t>(std::max(0L, area.top) / rowHeight_);
     for (; row < rows_.size(); ++row) {
         const int y = static_cast<int>(row - top_) * rowHeight_;
-        if (y >= paint.rcPaint.bottom)
+        if (y >= area.bottom)
             break;
         const std::size_t start = rows_[row];
         const std::size_t end = RowEnd(row);
@@ -462,7 +461,6 @@ void ReportView::Paint()
         }
     }
     SelectObject(dc, old);
-    EndPaint(window_, &paint);
 }
 
 void ReportView::SetFont(HFONT font, bool redraw)
@@ -489,9 +487,19 @@ void ReportView::SetFont(HFONT font, bool redraw)
 LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        Paint();
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(window_, &paint);
+        Draw(dc, paint.rcPaint);
+        EndPaint(window_, &paint);
         return 0;
+    }
+    case WM_PRINTCLIENT: {
+        RECT client{};
+        GetClientRect(window_, &client);
+        Draw(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
     case WM_ERASEBKGND:
         return 1;  // the paint fills its own background
     case WM_SIZE:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,144 @@ INSTANTIATE_TEST_SUITE_P(Turns, ReportWheel,
         WheelCase{"PastTheStartStops", 40, {120 * 20}, 20},
         WheelCase{"ShortTextDoesNotScroll", 2, {120, -120}, 0}),
     kelmora::testing::CaseName());
+
+// What the area draws, taken through WM_PRINTCLIENT into a bitmap of 32-bit
+// pixels, top row first.
+class Drawing {
+public:
+    Drawing(int width, int height)
+        : width_(width)
+        , height_(height)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bits_ = static_cast<const DWORD*>(bits);
+        dc_ = CreateCompatibleDC(nullptr);
+        old_ = SelectObject(dc_, bitmap_);
+    }
+    ~Drawing()
+    {
+        SelectObject(dc_, old_);
+        DeleteDC(dc_);
+        DeleteObject(bitmap_);
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    static std::unique_ptr<Drawing> Of(HWND view)
+    {
+        RECT client{};
+        GetClientRect(view, &client);
+        auto drawing = std::make_unique<Drawing>(client.right, client.bottom);
+        SendMessageW(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawing->dc_), PRF_CLIENT);
+        GdiFlush();
+        return drawing;
+    }
+    // The text alone in the font, at the left edge, in the window's colours.
+    static std::unique_ptr<Drawing> OfText(const std::wstring& text, HFONT font, int height)
+    {
+        auto drawing = std::make_unique<Drawing>(400, height);
+        const RECT all{0, 0, 400, height};
+        FillRect(drawing->dc_, &all, GetSysColorBrush(COLOR_WINDOW));
+        const HGDIOBJ old = SelectObject(drawing->dc_, font);
+        SetTextColor(drawing->dc_, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(drawing->dc_, GetSysColor(COLOR_WINDOW));
+        TextOutW(drawing->dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        SelectObject(drawing->dc_, old);
+        GdiFlush();
+        return drawing;
+    }
+
+    COLORREF At(int x, int y) const
+    {
+        const DWORD pixel = bits_[y * width_ + x];
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    // How wide the ink is between rows top and bottom: from the leftmost to
+    // the rightmost pixel not in the window's colour, 0 for none.
+    int InkWidth(int top, int bottom) const
+    {
+        const COLORREF paper = GetSysColor(COLOR_WINDOW);
+        int left = width_;
+        int right = -1;
+        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+            for (int x = 0; x < width_; ++x)
+                if (At(x, y) != paper) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right < 0 ? 0 : right - left + 1;
+    }
+    int Count(COLORREF colour) const
+    {
+        int count = 0;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                count += At(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+private:
+    int width_;
+    int height_;
+    HBITMAP bitmap_ = nullptr;
+    const DWORD* bits_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+};
+
+// Line k of the drawing tests: 1 to 7 eights, so that neighbouring rows
+// differ in width.
+std::wstring Eights(int k) { return std::wstring(static_cast<std::size_t>(k % 7 + 1), L'8'); }
+
+// Each row in view shows its own line: right after the appends (the end in
+// view) and after the wheel turned back to the start.
+TEST_F(ReportArea, DrawsTheRowsInView)
+{
+    for (int k = 0; k < 40; ++k)
+        AppendReport(memo_, kelmora::win32::Narrow(Eights(k)));
+    auto font = reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0));
+    const int height = RowHeight();
+    for (const bool atStart : {false, true}) {
+        if (atStart)
+            SendMessageW(memo_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120 * 40), 0);
+        const int first = FirstVisibleRow();
+        EXPECT_EQ(first, atStart ? 0 : 40 - VisibleRows());
+        const auto drawn = Drawing::Of(memo_);
+        for (int row = 0; row < VisibleRows(); ++row) {
+            const auto expected = Drawing::OfText(Eights(first + row), font, height);
+            EXPECT_EQ(
+                drawn->InkWidth(row * height, (row + 1) * height), expected->InkWidth(0, height))
+                << "row " << row << " in view, line " << first + row;
+        }
+    }
+}
+
+// White paper (the window's colours); the selection shows in the highlight
+// colours while the area has the focus, and not when it has not.
+TEST_F(ReportArea, DrawsTheSelectionWhenFocused)
+{
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    RECT client{};
+    GetClientRect(memo_, &client);
+    EXPECT_EQ(Drawing::Of(memo_)->Count(GetSysColor(COLOR_WINDOW)), client.right * client.bottom)
+        << "an empty area is not all paper";
+    AppendReport(memo_, TwoLines);
+    SendMessageW(memo_, EM_SETSEL, 0, -1);
+    EXPECT_GT(Drawing::Of(memo_)->Count(highlight), 0);
+    SetFocus(top_);
+    EXPECT_EQ(Drawing::Of(memo_)->Count(highlight), 0);
+    EXPECT_GT(Drawing::Of(memo_)->InkWidth(0, client.bottom), 0);
+    SetFocus(memo_);
+    EXPECT_GT(Drawing::Of(memo_)->Count(highlight), 0);
+}
 
 // The context menu as it shows: the system's edit menu, read while it is
 // open (a timer fires in the menu's own loop), then an item chosen by its
