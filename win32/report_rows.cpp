@@ -17,20 +17,17 @@ void WrapLine(std::wstring_view line, std::size_t start, int width, const FitTex
         const std::size_t fits = fit(rest, width);
         if (fits >= rest.size())
             return;
+        // The row ends where the last word that fits with the blanks after
+        // it begins.
         std::size_t end = fits;
-        if (IsBlank(rest[end])) {
-            // The blanks after the last word that fits stay on its row.
+        while (end > 0 && !(IsBlank(rest[end - 1]) && !IsBlank(rest[end])))
+            --end;
+        if (end == 0) {
+            // A word wider than the row is cut, at least one character to a
+            // row; blanks right after the cut stay with it.
+            end = fits > 0 ? fits : 1;
             while (end < rest.size() && IsBlank(rest[end]))
                 ++end;
-            if (end == rest.size())
-                return;
-        } else {
-            // Back to the start of the word that does not fit; a word wider
-            // than the row is cut, at least one character to a row.
-            while (end > 0 && !IsBlank(rest[end - 1]))
-                --end;
-            if (end == 0)
-                end = fits > 0 ? fits : 1;
         }
         at += end;
         if (at >= line.size())

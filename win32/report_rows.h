@@ -17,8 +17,9 @@ using FitText = std::function<std::size_t(std::wstring_view piece, int width)>;
 bool IsBlank(wchar_t ch);
 
 // Appends to `rows` the start of every row from `from` to the end of `text`;
-// `from` is the start of a line. A row ends after the blanks that follow its
-// last word: blanks at a row's end take no room.
+// `from` is the start of a line. A row holds whole words, each with the
+// blanks after it, as many as fit in `width`; a word wider than that is cut
+// where it stops fitting, as the system's edit wraps.
 void WrapRows(std::wstring_view text, std::size_t from, int width, const FitText& fit,
     std::vector<std::size_t>& rows);
 

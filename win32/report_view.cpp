@@ -14,8 +14,10 @@
 namespace kelmora::win32 {
 namespace {
 
-// Pixels between the client edge and the text, left and right.
+// Pixels between the client edge and the text, left and right, and above
+// the first row, as the system's edit leaves them.
 constexpr int Margin = 1;
+constexpr int TopMargin = 1;
 
 // The window's font selected into one of its device contexts for as long
 // as it lives.
@@ -73,7 +75,8 @@ private:
     {
         RECT client{};
         GetClientRect(window_, &client);
-        return static_cast<std::size_t>(std::max(1, static_cast<int>(client.bottom) / rowHeight_));
+        return static_cast<std::size_t>(
+            std::max(1, (static_cast<int>(client.bottom) - TopMargin) / rowHeight_));
     }
 
     // Whether "\r\n" stands at `at`.
@@ -183,10 +186,24 @@ private:
             SetCaretPos(-rowHeight_, -rowHeight_);
             return;
         }
+        const POINT at = PositionOf(caret_, row);
+        SetCaretPos(at.x, at.y);
+    }
+
+    // Where a row's top is in the client area; above it for a row above
+    // the view.
+    int RowTop(std::size_t row) const
+    {
+        const long long rows = static_cast<long long>(row) - static_cast<long long>(top_);
+        return TopMargin + static_cast<int>(std::clamp(rows, -30000LL, 30000LL)) * rowHeight_;
+    }
+    // The top left of the character at `at` on `row`.
+    POINT PositionOf(std::size_t at, std::size_t row) const
+    {
         const FontDc dc(window_, font_);
         const int x = Margin
-            + Width(dc.Get(), std::wstring_view(text_).substr(rows_[row], caret_ - rows_[row]));
-        SetCaretPos(x, static_cast<int>(row - top_) * rowHeight_);
+            + Width(dc.Get(), std::wstring_view(text_).substr(rows_[row], at - rows_[row]));
+        return {x, RowTop(row)};
     }
 
     void Select(std::size_t anchor, std::size_t caret, bool afterWrap = false)
@@ -228,8 +245,9 @@ private:
     }
     std::size_t AtPoint(int x, int y, bool& afterWrap) const
     {
+        const int down = y - TopMargin;
         const long long row = static_cast<long long>(top_)
-            + (y >= 0 ? y / rowHeight_ : (y - rowHeight_ + 1) / rowHeight_);
+            + (down >= 0 ? down / rowHeight_ : (down - rowHeight_ + 1) / rowHeight_);
         const long long last = static_cast<long long>(rows_.size()) - 1;
         return AtX(static_cast<std::size_t>(std::clamp(row, 0LL, last)), x, afterWrap);
     }
@@ -439,9 +457,10 @@ void ReportView::Draw(HDC dc, const RECT& area) const
     const std::size_t selStart = focused_ ? SelStart() : 0;
     const std::size_t selEnd = focused_ ? SelEnd() : 0;
     const std::wstring_view text(text_);
-    std::size_t row = top_ + static_cast<std::size_t>(std::max(0L, area.top) / rowHeight_);
+    std::size_t row
+        = top_ + static_cast<std::size_t>(std::max(0L, area.top - TopMargin) / rowHeight_);
     for (; row < rows_.size(); ++row) {
-        const int y = static_cast<int>(row - top_) * rowHeight_;
+        const int y = RowTop(row);
         if (y >= area.bottom)
             break;
         const std::size_t start = rows_[row];
@@ -570,6 +589,16 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return static_cast<std::size_t>(row) < rows_.size()
             ? static_cast<LRESULT>(rows_[static_cast<std::size_t>(row)])
             : -1;
+    }
+    case EM_POSFROMCHAR: {
+        // As the edit: past the last character there is no position.
+        if (wParam >= text_.size())
+            return -1;
+        const std::size_t at = static_cast<std::size_t>(wParam);
+        const POINT point = PositionOf(at, RowOf(at));
+        return static_cast<LRESULT>(
+            static_cast<DWORD>(MAKELONG(static_cast<WORD>(static_cast<short>(point.x)),
+                static_cast<WORD>(static_cast<short>(point.y)))));
     }
     case EM_LINEFROMCHAR: {
         const auto at = static_cast<int>(wParam);

@@ -143,11 +143,19 @@ protected:
         ReleaseDC(memo_, dc);
         return size.cx;
     }
+    // Where a row's top is in the area, from its first character's place.
+    int RowY(int row) const
+    {
+        const auto start = SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(row), 0);
+        const auto at = SendMessageW(memo_, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
+        return static_cast<short>(HIWORD(static_cast<DWORD>(at)));
+    }
+    // The rows wholly in view.
     int VisibleRows() const
     {
         RECT client{};
         GetClientRect(memo_, &client);
-        return client.bottom / RowHeight();
+        return (client.bottom - RowY(FirstVisibleRow())) / RowHeight();
     }
     int FirstVisibleRow() const
     {

@@ -39,9 +39,11 @@ TEST_P(ReportRows, StartWhereTheRuleBreaks)
 
 INSTANTIATE_TEST_SUITE_P(Text, ReportRows,
     ::testing::Values(RowsCase{"Empty", L"", 10, {0}}, RowsCase{"Fits", L"ab cd", 5, {0}},
-        RowsCase{"BreaksAfterTheBlank", L"ab cd ef", 5, {0, 6}},
+        RowsCase{"BreaksAfterTheBlank", L"ab cd ef", 6, {0, 6}},
+        RowsCase{"TheBlankAfterAWordNeedsRoomToo", L"ab cd ef", 5, {0, 3}},
+        RowsCase{"ALastBlankThatDoesNotFitWrapsTheWord", L"ab cd ", 5, {0, 3}},
         RowsCase{"WordThatDoesNotFitGoesDown", L"ab cd ef", 4, {0, 3, 6}},
-        RowsCase{"BlanksAtTheEndTakeNoRoom", L"ab    cd", 3, {0, 6}},
+        RowsCase{"BlanksAfterACutWordStayWithIt", L"abc    d", 2, {0, 2, 7}},
         RowsCase{"OnlyBlanksStayOnOneRow", L"      ", 3, {0}},
         RowsCase{"WordWiderThanTheAreaIsCut", L"abcdefgh", 3, {0, 3, 6}},
         RowsCase{"LongWordAfterAShortOne", L"ab cdefgh", 4, {0, 3, 7}},
@@ -68,7 +70,7 @@ TEST(ReportRowsFrom, ALineStartMeasureOnlyWhatFollows)
         return OnePixelEach(piece, width);
     };
     WrapRows(text, from, 5, fit, rows);
-    EXPECT_EQ(rows, (std::vector<std::size_t>{0, from, from + 6}));
+    EXPECT_EQ(rows, (std::vector<std::size_t>{0, from, from + 3}));
     EXPECT_LE(measured, 2 * (text.size() - from));
 }
 

@@ -137,7 +137,7 @@ TEST_P(ReportMouse, SelectsAndCopies)
             x = 1 + TextWidth(L"ab  c");
         else if (step.where == Where::InsideGh)
             x = 1 + TextWidth(L"g") / 2;
-        const int y = step.row * RowHeight() + RowHeight() / 2;
+        const int y = RowY(step.row) + RowHeight() / 2;
         SendMessageW(memo_, step.message, step.keys, MAKELPARAM(x, y));
     }
     Pump();
@@ -428,14 +428,14 @@ MenuRun* run = nullptr;
 
 void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    KillTimer(nullptr, timer);
+    // The timer may fire before the menu opens (the menu key opens it when
+    // let go); it fires again.
     HWND window = FindWindowW(L"#32768", nullptr);
     auto* menu
         = window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
-    if (!menu) {
-        EndMenu();
+    if (!menu || !run || run->shown)
         return;
-    }
+    KillTimer(nullptr, timer);
     run->shown = true;
     for (int k = 0; k < GetMenuItemCount(menu); ++k)
         run->items.push_back({GetMenuItemID(menu, k),
@@ -476,7 +476,8 @@ TEST_P(ReportMenu, EnablesCopyAndSelectAllOnly)
     MenuRun seen;
     seen.choose = c.choose;
     run = &seen;
-    ASSERT_NE(SetTimer(nullptr, 0, 10, &ReadMenu), 0u);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, &ReadMenu);
+    ASSERT_NE(timer, 0u);
     switch (c.opening) {
     case Opening::RightClick:
         PostMessageW(memo_, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 5));
@@ -491,6 +492,7 @@ TEST_P(ReportMenu, EnablesCopyAndSelectAllOnly)
         break;
     }
     Pump();
+    KillTimer(nullptr, timer);
     run = nullptr;
     ASSERT_TRUE(seen.shown) << "no menu came up";
     int copy = 0;
