@@ -566,7 +566,9 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         else
             Select(static_cast<std::size_t>(from),
                 to < 0 ? text_.size() : static_cast<std::size_t>(to));
-        Changed();
+        // Without the focus the selection is not drawn: nothing to show.
+        if (focused_)
+            Changed();
         return TRUE;
     }
     case EM_GETSEL: {
