@@ -69,6 +69,58 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReportWrap,
         WrapCase{"OneLongWord", std::string(120, '9')}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The starts of every row, read through the edit messages.
+std::vector<int> RowStarts(HWND memo)
+{
+    std::vector<int> starts;
+    const auto rows = static_cast<int>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row)
+        starts.push_back(
+            static_cast<int>(SendMessageW(memo, EM_LINEINDEX, static_cast<WPARAM>(row), 0)));
+    return starts;
+}
+
+// A narrower area or a larger font (the window at another density) wraps
+// the text again, every row within the new width; back as it was, the rows
+// are as before.
+TEST_F(ReportArea, WrapsAgainAtANewWidthOrFont)
+{
+    for (int k = 0; k < 5; ++k)
+        AppendReport(memo_, "Стоимость 120 80 100 60 140 100 90 110 50 150 120 80 50 150 100");
+    const std::vector<int> before = RowStarts(memo_);
+    const auto expectFit = [this](const char* what) {
+        RECT client{};
+        GetClientRect(memo_, &client);
+        const std::wstring text = Shown();
+        const std::vector<int> starts = RowStarts(memo_);
+        for (std::size_t row = 0; row < starts.size(); ++row) {
+            const auto from = static_cast<std::size_t>(starts[row]);
+            const std::size_t to
+                = row + 1 < starts.size() ? static_cast<std::size_t>(starts[row + 1]) : text.size();
+            std::wstring shown = text.substr(from, to - from);
+            while (!shown.empty() && (shown.back() == L'\n' || shown.back() == L'\r'))
+                shown.pop_back();
+            EXPECT_LE(TextWidth(shown), client.right) << what << ", row " << row;
+        }
+    };
+    SetWindowPos(memo_, nullptr, 0, 0, 120, 150, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_GT(RowStarts(memo_).size(), before.size()) << "narrower, no more rows";
+    expectFit("narrower");
+    SetWindowPos(memo_, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(RowStarts(memo_), before);
+
+    HFONT normal = reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0));
+    HFONT large = CreateFontW(-22, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    ASSERT_NE(large, nullptr);
+    SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(large), TRUE);
+    EXPECT_GT(RowStarts(memo_).size(), before.size()) << "larger font, no more rows";
+    expectFit("larger font");
+    SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(normal), TRUE);
+    EXPECT_EQ(RowStarts(memo_), before);
+    DeleteObject(large);
+}
+
 // Ctrl+Right goes to the next word's start, Ctrl+Left to the start of the
 // word before the caret, blanks skipped, as the Linux window does.
 struct WordMove {
