@@ -107,7 +107,7 @@ private:
     // Whether the row ends at a wrap rather than at its line's end.
     bool Wrapped(std::size_t row) const
     {
-        return row + 1 < rows_.size() && !LineEndAt(rows_[row + 1] - 2);
+        return row + 1 < rows_.size() && (rows_[row + 1] < 2 || !LineEndAt(rows_[row + 1] - 2));
     }
     // Where the row's shown text ends: before its line end, if any.
     std::size_t RowEnd(std::size_t row) const
