@@ -85,6 +85,29 @@ TEST_F(ReportArea, CtrlInsertCopies)
     EXPECT_EQ(ClipboardText(top_), L"cd");
 }
 
+// The caret stands where the selection ends, on its row, as the keys and
+// EM_SETSEL put it.
+TEST_F(ReportArea, CaretStandsAtTheSelectionsEnd)
+{
+    AppendReport(memo_, TwoLines);
+    for (const int at : {0, 4, 9, 11, 14}) {
+        SendMessageW(memo_, EM_SETSEL, static_cast<WPARAM>(at), at);
+        const auto place
+            = static_cast<DWORD>(SendMessageW(memo_, EM_POSFROMCHAR, static_cast<WPARAM>(at), 0));
+        POINT caret{};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        EXPECT_EQ(caret.x, static_cast<short>(LOWORD(place))) << "at " << at;
+        EXPECT_EQ(caret.y, static_cast<short>(HIWORD(place))) << "at " << at;
+    }
+    SendMessageW(memo_, EM_SETSEL, 0, 0);
+    Key(VK_END);
+    POINT caret{};
+    ASSERT_TRUE(GetCaretPos(&caret));
+    const auto end = static_cast<DWORD>(SendMessageW(memo_, EM_POSFROMCHAR, 9, 0));
+    EXPECT_EQ(caret.x, static_cast<short>(LOWORD(end))) << "End on the first row";
+    EXPECT_EQ(caret.y, static_cast<short>(HIWORD(end)));
+}
+
 // Page keys move the caret and the view a page of rows.
 TEST_F(ReportArea, PageDownAndUpSelectAPageOfRows)
 {
