@@ -216,12 +216,14 @@ TEST_P(ReportReadOnly, KeepsTheText)
     AppendReport(memo_, TwoLines);
     SetClipboardText(top_, L"pasted");
     SendMessageW(memo_, EM_SETSEL, 2, 7);
-    if (c.message == WM_KEYDOWN)
+    if (c.message == WM_KEYDOWN) {
         Key(c.key, c.modifiers);
-    else if (c.message == WM_CHAR)
-        PostMessageW(memo_, WM_CHAR, c.key, 1), Pump();
-    else
+    } else if (c.message == WM_CHAR) {
+        PostMessageW(memo_, WM_CHAR, c.key, 1);
+        Pump();
+    } else {
         SendMessageW(memo_, c.message, 0, 0);
+    }
     EXPECT_EQ(ReportText(), TwoLines);
     EXPECT_EQ(ClipboardText(top_), L"pasted") << "the clipboard was changed";
 }
