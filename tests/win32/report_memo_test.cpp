@@ -121,6 +121,25 @@ TEST_F(ReportArea, WrapsAgainAtANewWidthOrFont)
     DeleteObject(large);
 }
 
+// WM_SETTEXT puts in a whole new text, as for an edit: its rows made
+// afresh, the caret at the start and the start in view.
+TEST_F(ReportArea, SetTextReplacesEverything)
+{
+    for (int k = 0; k < 30; ++k)
+        AppendReport(memo_, "Отчёт " + std::to_string(k));
+    ASSERT_GT(FirstVisibleRow(), 0);
+    ASSERT_TRUE(SetWindowTextW(memo_, L"ab\r\ncd"));
+    EXPECT_EQ(Shown(), L"ab\r\ncd");
+    EXPECT_EQ(RowStarts(memo_), (std::vector<int>{0, 4}));
+    EXPECT_EQ(Selection(), std::make_pair(0, 0));
+    EXPECT_EQ(FirstVisibleRow(), 0);
+    ASSERT_TRUE(SetWindowTextW(memo_, L""));
+    EXPECT_EQ(Shown(), L"");
+    EXPECT_EQ(RowStarts(memo_), (std::vector<int>{0}));
+    AppendReport(memo_, "новый");
+    EXPECT_EQ(ReportText(), "новый") << "an empty area takes a report without a line end before it";
+}
+
 // Ctrl+Right goes to the next word's start, Ctrl+Left to the start of the
 // word before the caret, blanks skipped, as the Linux window does.
 struct WordMove {
