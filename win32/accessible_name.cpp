@@ -2,6 +2,8 @@
 
 #include <oleacc.h>
 
+#include <utility>
+
 namespace kelmora::win32 {
 namespace {
 
@@ -42,12 +44,14 @@ private:
     }
 };
 
-// The system's object with another name; every other call goes to it.
+// The system's object with another name, and for a read-only text of ours
+// the role, value and state of one; every other call goes to it.
 class NamedAccessible final : public IAccessible {
 public:
-    NamedAccessible(IAccessible* inner, std::wstring name)
+    NamedAccessible(IAccessible* inner, std::wstring name, std::function<std::wstring()> value)
         : inner_(inner)
         , name_(std::move(name))
+        , value_(std::move(value))
     {
     }
     NamedAccessible(const NamedAccessible&) = delete;
@@ -104,7 +108,7 @@ public:
     {
         if (!name)
             return E_POINTER;
-        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
+        if (!IsSelf(child))
             return inner_->get_accName(child, name);
         *name = Accessibility::Get().allocString(name_.c_str());
         return *name ? S_OK : E_OUTOFMEMORY;
@@ -123,7 +127,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        return inner_->get_accValue(child, value);
+        if (!value_ || !IsSelf(child))
+            return inner_->get_accValue(child, value);
+        if (!value)
+            return E_POINTER;
+        *value = Accessibility::Get().allocString(value_().c_str());
+        return *value ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
@@ -131,11 +140,22 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        return inner_->get_accRole(child, role);
+        if (!value_ || !IsSelf(child))
+            return inner_->get_accRole(child, role);
+        if (!role)
+            return E_POINTER;
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_TEXT;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
-        return inner_->get_accState(child, state);
+        const HRESULT result = inner_->get_accState(child, state);
+        // The system's object for a window of ours knows its focus and
+        // visibility, not that it is a text one reads and cannot change.
+        if (value_ && IsSelf(child) && SUCCEEDED(result) && state && state->vt == VT_I4)
+            state->lVal |= STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
+        return result;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
     {
@@ -194,14 +214,23 @@ public:
 private:
     ~NamedAccessible() { inner_->Release(); }
 
+    static bool IsSelf(const VARIANT& child)
+    {
+        return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+    }
+
     IAccessible* inner_;
     std::wstring name_;
+    std::function<std::wstring()> value_;  // empty: the system's role, value and state
     LONG references_ = 1;
 };
 
 }  // namespace
 
-LRESULT NamedClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name)
+namespace {
+
+LRESULT ClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+    std::function<std::wstring()> value)
 {
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT) || name.empty())
         return 0;
@@ -218,11 +247,24 @@ LRESULT NamedClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::
             window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))
         || !standard)
         return 0;
-    auto* named = new NamedAccessible(standard, name);
+    auto* named = new NamedAccessible(standard, name, std::move(value));
     const LRESULT result
         = a.answer(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
     named->Release();
     return result;
+}
+
+}  // namespace
+
+LRESULT NamedClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name)
+{
+    return ClientObject(window, wParam, lParam, name, {});
+}
+
+LRESULT ReadOnlyTextObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+    std::function<std::wstring()> value)
+{
+    return ClientObject(window, wParam, lParam, name, std::move(value));
 }
 
 }  // namespace kelmora::win32

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace kelmora::win32 {
@@ -14,5 +15,11 @@ namespace kelmora::win32 {
 // named `name`; 0 (the system's answer) for any other object or when the
 // accessibility libraries are missing.
 LRESULT NamedClientObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name);
+
+// The same for a window of the program's own class that shows read-only
+// text: besides the name, the role of a text, `value()` as its value, and
+// the state read-only and focusable (and focused when it is).
+LRESULT ReadOnlyTextObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+    std::function<std::wstring()> value);
 
 }  // namespace kelmora::win32

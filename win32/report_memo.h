@@ -1,5 +1,5 @@
 #pragma once
-// The report area: a multi-line edit that takes each report at its end.
+// The report area takes each report at its end.
 
 #include <windows.h>
 
@@ -7,12 +7,9 @@
 
 namespace kelmora::win32 {
 
-// A multi-line edit refuses text past about 30,000 characters; the report
-// area takes every report.
-void LiftTextLimit(HWND memo);
-
-// Appends the report's lines (joined by '\n') at the end, on a line of
-// their own after what is there.
+// Appends the report's lines (joined by '\n') at the end of the report
+// area's window, on a line of their own after what is there; the caret
+// ends after it, in view.
 void AppendReport(HWND memo, const std::string& report);
 
 }  // namespace kelmora::win32

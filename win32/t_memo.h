@@ -1,7 +1,7 @@
 #pragma once
-// The report area: a read-only multi-line edit that wraps at its width, has
-// no scroll bars, and takes each report at its end. The user can select and
-// copy, not edit.
+// The report area: a read-only text of the program's own that wraps at its
+// width, has no scroll bars, and takes each report at its end. The user can
+// select and copy, not edit.
 
 #include <string>
 
@@ -18,12 +18,11 @@ public:
     // after what is there, wherever the selection is.
     void Append(const std::string& report);
 
-    // White like any text field, though a read-only edit asks for the
-    // static colours.
-    HBRUSH OnColor(HDC dc) override;
-
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::wstring spokenName_;
 };
 
 }  // namespace kelmora::win32

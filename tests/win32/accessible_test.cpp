@@ -76,4 +76,45 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleName,
         NameCase{"Demand2", "Matrix20", true, "Потребность, столбец 2", ROLE_SYSTEM_TEXT}),
     kelmora::testing::CaseName());
 
+// The report area reads as a text: its value is every report (Windows line
+// ends, as the clipboard gets it), and a screen reader is told it can be
+// focused and read, not changed.
+TEST(AccessibleReport, ValueIsTheReportsAndStateReadOnly)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        ShownForm s;
+        CreateGrid(s.form, 2, 2);
+        TypeExample(s.form);
+        Press(s.form);
+        Press(s.form);
+        HWND memo = Find(s.form, "Memo1");
+        IAccessible* object = ClientObject(memo);
+        ASSERT_NE(object, nullptr);
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR value = nullptr;
+        EXPECT_EQ(object->get_accValue(self, &value), S_OK);
+        EXPECT_EQ(value ? std::wstring(value, SysStringLen(value)) : L"",
+            WithCrLf(Widen(ExampleReports(2))));
+        SysFreeString(value);
+        const auto state = [&] {
+            VARIANT v{};
+            EXPECT_EQ(object->get_accState(self, &v), S_OK);
+            EXPECT_EQ(v.vt, VT_I4);
+            return v.lVal;
+        };
+        SetFocus(Find(s.form, "Button2"));
+        const LONG unfocused = state();
+        EXPECT_TRUE(unfocused & STATE_SYSTEM_READONLY);
+        EXPECT_TRUE(unfocused & STATE_SYSTEM_FOCUSABLE);
+        EXPECT_FALSE(unfocused & STATE_SYSTEM_FOCUSED);
+        SetFocus(memo);
+        EXPECT_TRUE(state() & STATE_SYSTEM_FOCUSED);
+        object->Release();
+    }
+    CoUninitialize();
+}
+
 }  // namespace

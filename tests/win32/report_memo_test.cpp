@@ -1,94 +1,20 @@
-// The report area's appending on a multi-line edit of the report area's
-// styles, linked with the program's manifest so that it is the same edit
-// control (common controls 6): long lines wrap at blanks, the caret moves by
-// words as on Linux, and select all and copy give back every report.
+// The report area's appending, on the program's own report view: long lines
+// wrap at blanks, the caret moves by words as on Linux, and select all and
+// copy give back every report.
 
-#include <windows.h>
-
-#include <gtest/gtest.h>
+#include "tests/win32/report_area.h"
 
 #include <string>
 #include <vector>
 
-#include "win32/report_memo.h"
-#include "win32/wide_text.h"
-
-using kelmora::win32::AppendReport;
-using kelmora::win32::LiftTextLimit;
-using kelmora::win32::Narrow;
-using kelmora::win32::WithoutCr;
+using report_area::AppendReport;
+using report_area::Ctrl;
+using report_area::Narrow;
+using report_area::Pump;
+using report_area::ReportArea;
+using report_area::WithoutCr;
 
 namespace {
-
-// The report area's text with its line ends as the model writes them ('\n').
-std::string ReportText(HWND memo)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(memo, text.data(), static_cast<int>(text.size()))));
-    return Narrow(WithoutCr(text));
-}
-
-// A top-level window holding one report area, 200 pixels wide.
-class ReportArea : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        top_ = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-            nullptr, nullptr, nullptr, nullptr);
-        memo_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 10,
-            10, 200, 150, top_, nullptr, nullptr, nullptr);
-        ASSERT_NE(memo_, nullptr);
-        LiftTextLimit(memo_);
-        SetFocus(memo_);
-    }
-    void TearDown() override { DestroyWindow(top_); }
-
-    static void Pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-
-    // A key pressed with Ctrl held, through the message loop.
-    void CtrlKey(WPARAM key)
-    {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        PostMessageW(memo_, WM_KEYDOWN, key, 1);
-        Pump();
-        PostMessageW(memo_, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-        Pump();
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-    }
-
-    int Caret() const
-    {
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessageW(
-            memo_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        return static_cast<int>(end);
-    }
-
-    std::wstring Shown() const
-    {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo_)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(memo_, text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
-
-    HWND top_ = nullptr;
-    HWND memo_ = nullptr;
-};
 
 // Each row: one report line wider than the area, appended once.
 struct WrapCase {
@@ -98,18 +24,31 @@ struct WrapCase {
 
 class ReportWrap : public ReportArea, public ::testing::WithParamInterface<WrapCase> { };
 
-// Every row the edit shows is a piece of the text in order; a wrapped row
-// ends where a word ends (after its blanks), unless one word is wider than
-// the area, which is then cut.
+// Every row the area shows is a piece of the text in order that fits its
+// width; a wrapped row ends where a word ends (after its blanks), unless one
+// word is wider than the area, which is then cut.
 TEST_P(ReportWrap, AtBlanksAndKeepsTheText)
 {
     const std::string& line = GetParam().line;
     AppendReport(memo_, line);
-    EXPECT_EQ(ReportText(memo_), line);
+    EXPECT_EQ(ReportText(), line);
     const std::wstring text = Shown();
     const int rows = static_cast<int>(SendMessageW(memo_, EM_GETLINECOUNT, 0, 0));
     ASSERT_GT(rows, 1) << "the line did not wrap";
     const bool oneWord = line.find(' ') == std::string::npos;
+    RECT client{};
+    GetClientRect(memo_, &client);
+    for (int row = 0; row < rows; ++row) {
+        const auto from = static_cast<std::size_t>(
+            SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(row), 0));
+        const std::size_t to = row + 1 < rows ? static_cast<std::size_t>(SendMessageW(
+                                   memo_, EM_LINEINDEX, static_cast<WPARAM>(row + 1), 0))
+                                              : text.size();
+        std::wstring shown = text.substr(from, to - from);
+        while (!shown.empty() && shown.back() == L' ')
+            shown.pop_back();
+        EXPECT_LE(TextWidth(shown), client.right) << "row " << row << " is wider than the area";
+    }
     for (int row = 1; row < rows; ++row) {
         const auto start = static_cast<std::size_t>(
             SendMessageW(memo_, EM_LINEINDEX, static_cast<WPARAM>(row), 0));
@@ -130,6 +69,77 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReportWrap,
         WrapCase{"OneLongWord", std::string(120, '9')}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The starts of every row, read through the edit messages.
+std::vector<int> RowStarts(HWND memo)
+{
+    std::vector<int> starts;
+    const auto rows = static_cast<int>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row)
+        starts.push_back(
+            static_cast<int>(SendMessageW(memo, EM_LINEINDEX, static_cast<WPARAM>(row), 0)));
+    return starts;
+}
+
+// A narrower area or a larger font (the window at another density) wraps
+// the text again, every row within the new width; back as it was, the rows
+// are as before.
+TEST_F(ReportArea, WrapsAgainAtANewWidthOrFont)
+{
+    for (int k = 0; k < 5; ++k)
+        AppendReport(memo_, "Стоимость 120 80 100 60 140 100 90 110 50 150 120 80 50 150 100");
+    const std::vector<int> before = RowStarts(memo_);
+    const auto expectFit = [this](const char* what) {
+        RECT client{};
+        GetClientRect(memo_, &client);
+        const std::wstring text = Shown();
+        const std::vector<int> starts = RowStarts(memo_);
+        for (std::size_t row = 0; row < starts.size(); ++row) {
+            const auto from = static_cast<std::size_t>(starts[row]);
+            const std::size_t to
+                = row + 1 < starts.size() ? static_cast<std::size_t>(starts[row + 1]) : text.size();
+            std::wstring shown = text.substr(from, to - from);
+            while (!shown.empty() && (shown.back() == L'\n' || shown.back() == L'\r'))
+                shown.pop_back();
+            EXPECT_LE(TextWidth(shown), client.right) << what << ", row " << row;
+        }
+    };
+    SetWindowPos(memo_, nullptr, 0, 0, 120, 150, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_GT(RowStarts(memo_).size(), before.size()) << "narrower, no more rows";
+    expectFit("narrower");
+    SetWindowPos(memo_, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(RowStarts(memo_), before);
+
+    HFONT normal = reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0));
+    HFONT large = CreateFontW(-22, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    ASSERT_NE(large, nullptr);
+    SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(large), TRUE);
+    EXPECT_GT(RowStarts(memo_).size(), before.size()) << "larger font, no more rows";
+    expectFit("larger font");
+    SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(normal), TRUE);
+    EXPECT_EQ(RowStarts(memo_), before);
+    DeleteObject(large);
+}
+
+// WM_SETTEXT puts in a whole new text, as for an edit: its rows made
+// afresh, the caret at the start and the start in view.
+TEST_F(ReportArea, SetTextReplacesEverything)
+{
+    for (int k = 0; k < 30; ++k)
+        AppendReport(memo_, "Отчёт " + std::to_string(k));
+    ASSERT_GT(FirstVisibleRow(), 0);
+    ASSERT_TRUE(SetWindowTextW(memo_, L"ab\r\ncd"));
+    EXPECT_EQ(Shown(), L"ab\r\ncd");
+    EXPECT_EQ(RowStarts(memo_), (std::vector<int>{0, 4}));
+    EXPECT_EQ(Selection(), std::make_pair(0, 0));
+    EXPECT_EQ(FirstVisibleRow(), 0);
+    ASSERT_TRUE(SetWindowTextW(memo_, L""));
+    EXPECT_EQ(Shown(), L"");
+    EXPECT_EQ(RowStarts(memo_), (std::vector<int>{0}));
+    AppendReport(memo_, "новый");
+    EXPECT_EQ(ReportText(), "новый") << "an empty area takes a report without a line end before it";
+}
+
 // Ctrl+Right goes to the next word's start, Ctrl+Left to the start of the
 // word before the caret, blanks skipped, as the Linux window does.
 struct WordMove {
@@ -147,7 +157,7 @@ TEST_P(ReportWordMove, ByWords)
     AppendReport(memo_, "ab  cd ef");
     const WordMove& c = GetParam();
     SendMessageW(memo_, EM_SETSEL, static_cast<WPARAM>(c.from), c.from);
-    CtrlKey(c.key);
+    Key(c.key, Ctrl);
     EXPECT_EQ(Caret(), c.to);
 }
 
@@ -173,17 +183,9 @@ TEST_F(ReportArea, SelectAllAndCopyGiveEveryReport)
         expected += (k > 1 ? "\n" : "") + report;
     }
     Pump();
-    ASSERT_EQ(ReportText(memo_), expected);
-    CtrlKey('A');
-    CtrlKey('C');
-    ASSERT_TRUE(OpenClipboard(top_));
-    std::wstring copied;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        copied = static_cast<const wchar_t*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    EXPECT_EQ(Narrow(WithoutCr(copied)), expected);
+    ASSERT_EQ(ReportText(), expected);
+    Key('A', Ctrl);
+    EXPECT_EQ(Narrow(WithoutCr(Copied())), expected);
 }
 
 }  // namespace

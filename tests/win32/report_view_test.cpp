@@ -1,0 +1,554 @@
+// What the report area gives a user beyond its text: selection by keys and
+// mouse and what it copies, the system's edit menu, where it scrolls, and
+// that nothing edits it.
+
+#include "tests/win32/report_area.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/case_name.h"
+
+using report_area::AppendReport;
+using report_area::ClipboardText;
+using report_area::Ctrl;
+using report_area::None;
+using report_area::Pump;
+using report_area::ReportArea;
+using report_area::SetClipboardText;
+using report_area::Shift;
+
+namespace {
+
+// Two lines: "ab  cd ef" (0 to 9), its line end (9, 10), "gh ij" (11 to 16).
+constexpr char TwoLines[] = "ab  cd ef\ngh ij";
+
+struct Press {
+    WPARAM key;
+    unsigned modifiers;
+};
+
+struct KeyCase {
+    const char* name;
+    int from;  // the caret before the keys
+    std::vector<Press> keys;
+    std::pair<int, int> selection;
+    const wchar_t* copied;
+};
+
+class ReportKeys : public ReportArea, public ::testing::WithParamInterface<KeyCase> { };
+
+TEST_P(ReportKeys, SelectAndCopy)
+{
+    const KeyCase& c = GetParam();
+    AppendReport(memo_, TwoLines);
+    SendMessageW(memo_, EM_SETSEL, static_cast<WPARAM>(c.from), c.from);
+    for (const Press& press : c.keys)
+        Key(press.key, press.modifiers);
+    EXPECT_EQ(Selection(), c.selection);
+    EXPECT_EQ(Copied(), c.copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReportKeys,
+    ::testing::Values(
+        KeyCase{"ShiftRightTwice", 0, {{VK_RIGHT, Shift}, {VK_RIGHT, Shift}}, {0, 2}, L"ab"},
+        KeyCase{"ShiftLeft", 6, {{VK_LEFT, Shift}}, {5, 6}, L"d"},
+        KeyCase{"ArrowWithoutShiftDropsTheSelection", 0, {{VK_RIGHT, Shift}, {VK_RIGHT, None}},
+            {2, 2}, L""},
+        KeyCase{
+            "CtrlShiftRightTakesAWordAndItsBlanks", 0, {{VK_RIGHT, Ctrl | Shift}}, {0, 4}, L"ab  "},
+        KeyCase{"CtrlShiftLeft", 9, {{VK_LEFT, Ctrl | Shift}}, {7, 9}, L"ef"},
+        KeyCase{"RightStepsOverTheLineEnd", 9, {{VK_RIGHT, Shift}}, {9, 11}, L"\r\n"},
+        KeyCase{"LeftStepsOverTheLineEnd", 11, {{VK_LEFT, Shift}}, {9, 11}, L"\r\n"},
+        KeyCase{"CtrlRightAtALineEndGoesToTheNextLine", 9, {{VK_RIGHT, Ctrl}}, {11, 11}, L""},
+        KeyCase{"CtrlLeftAtALineStartGoesToThePreviousEnd", 11, {{VK_LEFT, Ctrl}}, {9, 9}, L""},
+        KeyCase{"ShiftEnd", 4, {{VK_END, Shift}}, {4, 9}, L"cd ef"},
+        KeyCase{"ShiftHome", 6, {{VK_HOME, Shift}}, {0, 6}, L"ab  cd"},
+        KeyCase{"ShiftDownFromARowStart", 0, {{VK_DOWN, Shift}}, {0, 11}, L"ab  cd ef\r\n"},
+        KeyCase{"ShiftUpToARowStart", 11, {{VK_UP, Shift}}, {0, 11}, L"ab  cd ef\r\n"},
+        KeyCase{"CtrlShiftEnd", 0, {{VK_END, Ctrl | Shift}}, {0, 16}, L"ab  cd ef\r\ngh ij"},
+        KeyCase{"CtrlShiftHome", 13, {{VK_HOME, Ctrl | Shift}}, {0, 13}, L"ab  cd ef\r\ngh"},
+        KeyCase{"CtrlA", 3, {{'A', Ctrl}}, {0, 16}, L"ab  cd ef\r\ngh ij"},
+        KeyCase{"NothingSelectedCopiesNothing", 3, {}, {3, 3}, L""}),
+    kelmora::testing::CaseName());
+
+// Ctrl+Insert copies as Ctrl+C does.
+TEST_F(ReportArea, CtrlInsertCopies)
+{
+    AppendReport(memo_, TwoLines);
+    SendMessageW(memo_, EM_SETSEL, 4, 6);
+    SetClipboardText(top_, L"");
+    Key(VK_INSERT, Ctrl);
+    EXPECT_EQ(ClipboardText(top_), L"cd");
+}
+
+// The caret stands where the selection ends, on its row, as the keys and
+// EM_SETSEL put it.
+TEST_F(ReportArea, CaretStandsAtTheSelectionsEnd)
+{
+    AppendReport(memo_, TwoLines);
+    for (const int at : {0, 4, 9, 11, 14}) {
+        SendMessageW(memo_, EM_SETSEL, static_cast<WPARAM>(at), at);
+        const auto place
+            = static_cast<DWORD>(SendMessageW(memo_, EM_POSFROMCHAR, static_cast<WPARAM>(at), 0));
+        POINT caret{};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        EXPECT_EQ(caret.x, static_cast<short>(LOWORD(place))) << "at " << at;
+        EXPECT_EQ(caret.y, static_cast<short>(HIWORD(place))) << "at " << at;
+    }
+    SendMessageW(memo_, EM_SETSEL, 0, 0);
+    Key(VK_END);
+    POINT caret{};
+    ASSERT_TRUE(GetCaretPos(&caret));
+    const auto end = static_cast<DWORD>(SendMessageW(memo_, EM_POSFROMCHAR, 9, 0));
+    EXPECT_EQ(caret.x, static_cast<short>(LOWORD(end))) << "End on the first row";
+    EXPECT_EQ(caret.y, static_cast<short>(HIWORD(end)));
+}
+
+// Page keys move the caret and the view a page of rows.
+TEST_F(ReportArea, PageDownAndUpSelectAPageOfRows)
+{
+    std::string lines = "0";
+    for (int k = 1; k < 40; ++k)
+        lines += "\n" + std::to_string(k);
+    AppendReport(memo_, lines);
+    SendMessageW(memo_, EM_SETSEL, 0, 0);
+    Key(VK_HOME, Ctrl);
+    ASSERT_EQ(FirstVisibleRow(), 0);
+    const int page = VisibleRows();
+    Key(VK_NEXT, Shift);
+    EXPECT_EQ(SendMessageW(memo_, EM_LINEFROMCHAR, static_cast<WPARAM>(Caret()), 0), page);
+    EXPECT_EQ(FirstVisibleRow(), page);
+    EXPECT_EQ(Selection().first, 0);
+    Key(VK_PRIOR, None);
+    EXPECT_EQ(Selection(), std::make_pair(0, 0));
+    EXPECT_EQ(FirstVisibleRow(), 0);
+}
+
+// The mouse: press, drag, Shift with a press, double-click on a word. The
+// points are a row's left edge, its right end, or inside a word.
+enum class Where { RowStart, RowEnd, InsideCd, InsideGh };
+
+struct MouseStep {
+    UINT message;
+    int row;
+    Where where;
+    WPARAM keys;
+};
+
+struct MouseCase {
+    const char* name;
+    std::vector<MouseStep> steps;
+    std::pair<int, int> selection;
+    const wchar_t* copied;
+};
+
+class ReportMouse : public ReportArea, public ::testing::WithParamInterface<MouseCase> { };
+
+TEST_P(ReportMouse, SelectsAndCopies)
+{
+    AppendReport(memo_, TwoLines);
+    SendMessageW(memo_, EM_SETSEL, 0, 0);
+    for (const MouseStep& step : GetParam().steps) {
+        int x = 1;
+        if (step.where == Where::RowEnd)
+            x = 190;
+        else if (step.where == Where::InsideCd)
+            x = 1 + TextWidth(L"ab  c");
+        else if (step.where == Where::InsideGh)
+            x = 1 + TextWidth(L"g") / 2;
+        const int y = RowY(step.row) + RowHeight() / 2;
+        SendMessageW(memo_, step.message, step.keys, MAKELPARAM(x, y));
+    }
+    Pump();
+    EXPECT_EQ(Selection(), GetParam().selection);
+    EXPECT_EQ(Copied(), GetParam().copied);
+}
+
+constexpr WPARAM Left = MK_LBUTTON;
+
+INSTANTIATE_TEST_SUITE_P(Mouse, ReportMouse,
+    ::testing::Values(
+        MouseCase{"ClickPlacesTheCaret",
+            {{WM_LBUTTONDOWN, 1, Where::RowStart, Left}, {WM_LBUTTONUP, 1, Where::RowStart, 0}},
+            {11, 11}, L""},
+        MouseCase{"DragAcrossRows",
+            {{WM_LBUTTONDOWN, 0, Where::RowStart, Left}, {WM_MOUSEMOVE, 1, Where::RowStart, Left},
+                {WM_MOUSEMOVE, 1, Where::RowEnd, Left}, {WM_LBUTTONUP, 1, Where::RowEnd, 0}},
+            {0, 16}, L"ab  cd ef\r\ngh ij"},
+        MouseCase{"MovingAfterTheButtonIsUpSelectsNothingMore",
+            {{WM_LBUTTONDOWN, 0, Where::RowStart, Left}, {WM_LBUTTONUP, 0, Where::RowStart, 0},
+                {WM_MOUSEMOVE, 1, Where::RowEnd, 0}},
+            {0, 0}, L""},
+        MouseCase{"ShiftClickExtendsFromTheCaret",
+            {{WM_LBUTTONDOWN, 0, Where::RowEnd, Left}, {WM_LBUTTONUP, 0, Where::RowEnd, 0},
+                {WM_LBUTTONDOWN, 1, Where::RowEnd, Left | MK_SHIFT},
+                {WM_LBUTTONUP, 1, Where::RowEnd, MK_SHIFT}},
+            {9, 16}, L"\r\ngh ij"},
+        MouseCase{"DoubleClickSelectsTheWordAndItsBlank",
+            {{WM_LBUTTONDOWN, 0, Where::InsideCd, Left}, {WM_LBUTTONUP, 0, Where::InsideCd, 0},
+                {WM_LBUTTONDBLCLK, 0, Where::InsideCd, Left},
+                {WM_LBUTTONUP, 0, Where::InsideCd, 0}},
+            {4, 7}, L"cd "},
+        MouseCase{"DoubleClickOnALinesFirstWord",
+            {{WM_LBUTTONDOWN, 1, Where::InsideGh, Left}, {WM_LBUTTONUP, 1, Where::InsideGh, 0},
+                {WM_LBUTTONDBLCLK, 1, Where::InsideGh, Left},
+                {WM_LBUTTONUP, 1, Where::InsideGh, 0}},
+            {11, 14}, L"gh "}),
+    kelmora::testing::CaseName());
+
+// Nothing the user types, pastes, cuts or deletes changes the text.
+struct EditAttempt {
+    const char* name;
+    UINT message;  // a key message through the loop, or a message sent
+    WPARAM key;
+    unsigned modifiers;
+};
+
+class ReportReadOnly : public ReportArea, public ::testing::WithParamInterface<EditAttempt> { };
+
+TEST_P(ReportReadOnly, KeepsTheText)
+{
+    const EditAttempt& c = GetParam();
+    AppendReport(memo_, TwoLines);
+    SetClipboardText(top_, L"pasted");
+    SendMessageW(memo_, EM_SETSEL, 2, 7);
+    if (c.message == WM_KEYDOWN) {
+        Key(c.key, c.modifiers);
+    } else if (c.message == WM_CHAR) {
+        PostMessageW(memo_, WM_CHAR, c.key, 1);
+        Pump();
+    } else {
+        SendMessageW(memo_, c.message, 0, 0);
+    }
+    EXPECT_EQ(ReportText(), TwoLines);
+    EXPECT_EQ(ClipboardText(top_), L"pasted") << "the clipboard was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, ReportReadOnly,
+    ::testing::Values(EditAttempt{"Letter", WM_KEYDOWN, 'X', None},
+        EditAttempt{"Character", WM_CHAR, L'ж', None},
+        EditAttempt{"Enter", WM_KEYDOWN, VK_RETURN, None},
+        EditAttempt{"Backspace", WM_KEYDOWN, VK_BACK, None},
+        EditAttempt{"Delete", WM_KEYDOWN, VK_DELETE, None},
+        EditAttempt{"CtrlV", WM_KEYDOWN, 'V', Ctrl}, EditAttempt{"CtrlX", WM_KEYDOWN, 'X', Ctrl},
+        EditAttempt{"CtrlZ", WM_KEYDOWN, 'Z', Ctrl},
+        EditAttempt{"ShiftInsert", WM_KEYDOWN, VK_INSERT, Shift},
+        EditAttempt{"ShiftDelete", WM_KEYDOWN, VK_DELETE, Shift},
+        EditAttempt{"PasteMessage", WM_PASTE, 0, None}, EditAttempt{"CutMessage", WM_CUT, 0, None},
+        EditAttempt{"ClearMessage", WM_CLEAR, 0, None},
+        EditAttempt{"UndoMessage", WM_UNDO, 0, None}),
+    kelmora::testing::CaseName());
+
+// A report appended while the user has a selection goes at the end; the
+// caret follows it there, in view, as in an edit that scrolls itself.
+TEST_F(ReportArea, AppendWithASelectionGoesAtTheEndAndShowsIt)
+{
+    for (int k = 0; k < 20; ++k)
+        AppendReport(memo_, "Отчёт " + std::to_string(k) + "\n1 2 3");
+    SendMessageW(memo_, EM_SETSEL, 2, 9);
+    Key(VK_HOME, Ctrl | Shift);
+    ASSERT_EQ(FirstVisibleRow(), 0);
+    AppendReport(memo_, "последний");
+    const int end = static_cast<int>(Shown().size());
+    EXPECT_EQ(Selection(), std::make_pair(end, end));
+    EXPECT_EQ(FirstVisibleRow(), Rows() - VisibleRows());
+    const std::string tail = "\n1 2 3\nпоследний";
+    const std::string text = ReportText();
+    ASSERT_GT(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+// Where the first row in view is after appending and then turning the wheel
+// (notches of WHEEL_DELTA, positive away from the user: back to the start).
+struct WheelCase {
+    const char* name;
+    int lines;  // appended, one row each
+    std::vector<int> turns;
+    int notchesBack;  // where the first row in view ends, in notches back from the end
+};
+
+class ReportWheel : public ReportArea, public ::testing::WithParamInterface<WheelCase> { };
+
+TEST_P(ReportWheel, ScrollsByTheSystemsRows)
+{
+    const WheelCase& c = GetParam();
+    for (int k = 0; k < c.lines; ++k)
+        AppendReport(memo_, std::to_string(k));
+    UINT perNotch = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &perNotch, 0);
+    const int last = std::max(0, Rows() - VisibleRows());
+    EXPECT_EQ(FirstVisibleRow(), last) << "not at the end after the appends";
+    for (const int turn : c.turns)
+        SendMessageW(memo_, WM_MOUSEWHEEL, MAKEWPARAM(0, turn), MAKELPARAM(50, 50));
+    EXPECT_EQ(
+        FirstVisibleRow(), std::clamp(last - c.notchesBack * static_cast<int>(perNotch), 0, last));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ReportWheel,
+    ::testing::Values(WheelCase{"NoTurn", 40, {}, 0}, WheelCase{"OneNotchBack", 40, {120}, 1},
+        WheelCase{"TwoHalfNotches", 40, {60, 60}, 1}, WheelCase{"HalfANotch", 40, {60}, 0},
+        WheelCase{"BackAndForth", 40, {120, 120, -120}, 1},
+        WheelCase{"PastTheEndStays", 40, {-120}, 0},
+        WheelCase{"PastTheStartStops", 40, {120 * 20}, 20},
+        WheelCase{"ShortTextDoesNotScroll", 2, {120, -120}, 0}),
+    kelmora::testing::CaseName());
+
+// What the area draws, taken through WM_PRINTCLIENT into a bitmap of 32-bit
+// pixels, top row first.
+class Drawing {
+public:
+    Drawing(int width, int height)
+        : width_(width)
+        , height_(height)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bits_ = static_cast<const DWORD*>(bits);
+        dc_ = CreateCompatibleDC(nullptr);
+        old_ = SelectObject(dc_, bitmap_);
+    }
+    ~Drawing()
+    {
+        SelectObject(dc_, old_);
+        DeleteDC(dc_);
+        DeleteObject(bitmap_);
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    static std::unique_ptr<Drawing> Of(HWND view)
+    {
+        RECT client{};
+        GetClientRect(view, &client);
+        auto drawing = std::make_unique<Drawing>(client.right, client.bottom);
+        SendMessageW(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawing->dc_), PRF_CLIENT);
+        GdiFlush();
+        return drawing;
+    }
+    // The text alone in the font, at the left edge, in the window's colours.
+    static std::unique_ptr<Drawing> OfText(const std::wstring& text, HFONT font, int height)
+    {
+        auto drawing = std::make_unique<Drawing>(400, height);
+        const RECT all{0, 0, 400, height};
+        FillRect(drawing->dc_, &all, GetSysColorBrush(COLOR_WINDOW));
+        const HGDIOBJ old = SelectObject(drawing->dc_, font);
+        SetTextColor(drawing->dc_, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(drawing->dc_, GetSysColor(COLOR_WINDOW));
+        TextOutW(drawing->dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        SelectObject(drawing->dc_, old);
+        GdiFlush();
+        return drawing;
+    }
+
+    COLORREF At(int x, int y) const
+    {
+        const DWORD pixel = bits_[y * width_ + x];
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    // How wide the ink is between rows top and bottom: from the leftmost to
+    // the rightmost pixel not in the window's colour, 0 for none.
+    int InkWidth(int top, int bottom) const
+    {
+        const COLORREF paper = GetSysColor(COLOR_WINDOW);
+        int left = width_;
+        int right = -1;
+        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+            for (int x = 0; x < width_; ++x)
+                if (At(x, y) != paper) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right < 0 ? 0 : right - left + 1;
+    }
+    int Count(COLORREF colour) const
+    {
+        int count = 0;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                count += At(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+private:
+    int width_;
+    int height_;
+    HBITMAP bitmap_ = nullptr;
+    const DWORD* bits_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+};
+
+// Line k of the drawing tests: 1 to 7 eights, so that neighbouring rows
+// differ in width.
+std::wstring Eights(int k) { return std::wstring(static_cast<std::size_t>(k % 7 + 1), L'8'); }
+
+// Each row in view shows its own line: right after the appends (the end in
+// view) and after the wheel turned back to the start.
+TEST_F(ReportArea, DrawsTheRowsInView)
+{
+    for (int k = 0; k < 40; ++k)
+        AppendReport(memo_, kelmora::win32::Narrow(Eights(k)));
+    auto font = reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0));
+    const int height = RowHeight();
+    for (const bool atStart : {false, true}) {
+        if (atStart)
+            SendMessageW(memo_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120 * 40), 0);
+        const int first = FirstVisibleRow();
+        EXPECT_EQ(first, atStart ? 0 : 40 - VisibleRows());
+        const auto drawn = Drawing::Of(memo_);
+        for (int row = 0; row < VisibleRows(); ++row) {
+            const auto expected = Drawing::OfText(Eights(first + row), font, height);
+            EXPECT_EQ(
+                drawn->InkWidth(row * height, (row + 1) * height), expected->InkWidth(0, height))
+                << "row " << row << " in view, line " << first + row;
+        }
+    }
+}
+
+// White paper (the window's colours); the selection shows in the highlight
+// colours while the area has the focus, and not when it has not.
+TEST_F(ReportArea, DrawsTheSelectionWhenFocused)
+{
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    RECT client{};
+    GetClientRect(memo_, &client);
+    EXPECT_EQ(Drawing::Of(memo_)->Count(GetSysColor(COLOR_WINDOW)), client.right * client.bottom)
+        << "an empty area is not all paper";
+    AppendReport(memo_, TwoLines);
+    SendMessageW(memo_, EM_SETSEL, 0, -1);
+    EXPECT_GT(Drawing::Of(memo_)->Count(highlight), 0);
+    SetFocus(top_);
+    EXPECT_EQ(Drawing::Of(memo_)->Count(highlight), 0);
+    EXPECT_GT(Drawing::Of(memo_)->InkWidth(0, client.bottom), 0);
+    SetFocus(memo_);
+    EXPECT_GT(Drawing::Of(memo_)->Count(highlight), 0);
+}
+
+// The context menu as it shows: the system's edit menu, read while it is
+// open (a timer fires in the menu's own loop), then an item chosen by its
+// mnemonic or the menu closed.
+struct ShownItem {
+    UINT id;
+    bool enabled;
+};
+
+struct MenuRun {
+    UINT choose = 0;  // the id to choose, 0 to close the menu
+    bool shown = false;
+    std::vector<ShownItem> items;
+};
+
+MenuRun* run = nullptr;
+
+void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    // The timer may fire before the menu opens (the menu key opens it when
+    // let go); it fires again.
+    HWND window = FindWindowW(L"#32768", nullptr);
+    auto* menu
+        = window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
+    if (!menu || !run || run->shown)
+        return;
+    KillTimer(nullptr, timer);
+    run->shown = true;
+    for (int k = 0; k < GetMenuItemCount(menu); ++k)
+        run->items.push_back({GetMenuItemID(menu, k),
+            (GetMenuState(menu, static_cast<UINT>(k), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))
+                == 0});
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, run->choose, text, 128, MF_BYCOMMAND);
+    const wchar_t* mnemonic = run->choose ? std::wcschr(text, L'&') : nullptr;
+    if (mnemonic && mnemonic[1])
+        PostMessageW(window, WM_CHAR, static_cast<WPARAM>(mnemonic[1]), 1);
+    else
+        EndMenu();
+}
+
+enum class Opening { RightClick, ShiftF10, MenuKey };
+
+struct MenuCase {
+    const char* name;
+    bool text;
+    std::pair<int, int> selection;
+    Opening opening;
+    UINT choose;
+    bool copyEnabled;
+    bool selectAllEnabled;
+    std::pair<int, int> after;  // the selection after the menu
+    const wchar_t* clipboard;
+};
+
+class ReportMenu : public ReportArea, public ::testing::WithParamInterface<MenuCase> { };
+
+TEST_P(ReportMenu, EnablesCopyAndSelectAllOnly)
+{
+    const MenuCase& c = GetParam();
+    if (c.text)
+        AppendReport(memo_, TwoLines);
+    SendMessageW(memo_, EM_SETSEL, static_cast<WPARAM>(c.selection.first), c.selection.second);
+    SetClipboardText(top_, L"before");
+    MenuRun seen;
+    seen.choose = c.choose;
+    run = &seen;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, &ReadMenu);
+    ASSERT_NE(timer, 0u);
+    switch (c.opening) {
+    case Opening::RightClick:
+        PostMessageW(memo_, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 5));
+        PostMessageW(memo_, WM_RBUTTONUP, 0, MAKELPARAM(20, 5));
+        Pump();
+        break;
+    case Opening::ShiftF10:
+        Key(VK_F10, Shift, WM_SYSKEYDOWN);
+        break;
+    case Opening::MenuKey:
+        Key(VK_APPS);
+        break;
+    }
+    Pump();
+    KillTimer(nullptr, timer);
+    run = nullptr;
+    ASSERT_TRUE(seen.shown) << "no menu came up";
+    int copy = 0;
+    int selectAll = 0;
+    for (const ShownItem& item : seen.items) {
+        if (item.id == WM_COPY) {
+            ++copy;
+            EXPECT_EQ(item.enabled, c.copyEnabled) << "Copy";
+        } else if (item.id == EM_SETSEL) {
+            ++selectAll;
+            EXPECT_EQ(item.enabled, c.selectAllEnabled) << "Select all";
+        } else {
+            EXPECT_FALSE(item.enabled) << "item " << item.id << " is enabled";
+        }
+    }
+    EXPECT_EQ(copy, 1);
+    EXPECT_EQ(selectAll, 1);
+    EXPECT_EQ(Selection(), c.after);
+    EXPECT_EQ(ClipboardText(top_), c.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ReportMenu,
+    ::testing::Values(
+        MenuCase{"Empty", false, {0, 0}, Opening::RightClick, 0, false, false, {0, 0}, L"before"},
+        MenuCase{"TextWithoutSelection", true, {3, 3}, Opening::RightClick, 0, false, true, {3, 3},
+            L"before"},
+        MenuCase{"SelectAllChosen", true, {3, 3}, Opening::RightClick, EM_SETSEL, false, true,
+            {0, 16}, L"before"},
+        MenuCase{"CopyChosen", true, {4, 6}, Opening::ShiftF10, WM_COPY, true, true, {4, 6}, L"cd"},
+        MenuCase{
+            "FromTheMenuKey", true, {4, 6}, Opening::MenuKey, 0, true, true, {4, 6}, L"before"}),
+    kelmora::testing::CaseName());
+
+}  // namespace
