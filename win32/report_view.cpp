@@ -10,6 +10,7 @@
 #include "win32/clipboard_text.h"
 #include "win32/report_menu.h"
 #include "win32/report_rows.h"
+#include "win32/themed_edge.h"
 
 namespace kelmora::win32 {
 namespace {
@@ -521,6 +522,11 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
         return 1;  // the paint fills its own background
+    case WM_NCPAINT:
+        // Framed as the cells beside it are.
+        if (PaintThemedEdge(window_))
+            return 0;
+        break;
     case WM_SIZE:
         Rewrap();
         ClampTop();

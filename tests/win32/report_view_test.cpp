@@ -435,6 +435,44 @@ TEST_F(ReportArea, DrawsTheSelectionWhenFocused)
     EXPECT_GT(Drawing::Of(memo_)->Count(highlight), 0);
 }
 
+// The frame's two outer rings of pixels, as on the screen, from the top
+// left round to the bottom left.
+std::vector<COLORREF> FrameOnScreen(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+    RECT r{};
+    GetWindowRect(window, &r);
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> ring;
+    for (int inset = 0; inset < 2; ++inset) {
+        for (int x = r.left + inset; x < r.right - inset; ++x) {
+            ring.push_back(GetPixel(screen, x, r.top + inset));
+            ring.push_back(GetPixel(screen, x, r.bottom - 1 - inset));
+        }
+        for (int y = r.top + inset; y < r.bottom - inset; ++y) {
+            ring.push_back(GetPixel(screen, r.left + inset, y));
+            ring.push_back(GetPixel(screen, r.right - 1 - inset, y));
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return ring;
+}
+
+// Framed as the system's read-only edit beside it is, in the visual style
+// the cells have, not with the classic sunken edge.
+TEST_F(ReportArea, FramedAsTheSystemsEdit)
+{
+    SetWindowPos(top_, HWND_TOP, 0, 0, 460, 300, SWP_SHOWWINDOW);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+        WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY, 220, 10, 200, 150, top_, nullptr,
+        nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    const std::vector<COLORREF> expected = FrameOnScreen(edit);
+    ASSERT_NE(expected.front(), CLR_INVALID) << "the screen cannot be read";
+    EXPECT_EQ(FrameOnScreen(memo_), expected);
+}
+
 // The context menu as it shows: the system's edit menu, read while it is
 // open (a timer fires in the menu's own loop), then an item chosen by its
 // mnemonic or the menu closed.
