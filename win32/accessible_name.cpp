@@ -131,7 +131,12 @@ public:
             return inner_->get_accValue(child, value);
         if (!value)
             return E_POINTER;
-        *value = Accessibility::Get().allocString(value_().c_str());
+        // Nothing may throw through the caller's COM frames; the text can be long.
+        try {
+            *value = Accessibility::Get().allocString(value_().c_str());
+        } catch (...) {
+            *value = nullptr;
+        }
         return *value ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
