@@ -18,6 +18,7 @@
 
 #include "form/form_layout.h"
 #include "tests/support/example_2x2.h"
+#include "win32/clipboard_text.h"
 #include "win32/error_box.h"
 #include "win32/t_form1.h"
 #include "win32/wide_text.h"
@@ -204,15 +205,7 @@ inline void TypeChars(TForm1& form, std::wstring_view text)
 
 inline void PutOnClipboard(HWND owner, std::wstring_view text)
 {
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
-    std::copy(text.begin(), text.end(), copy);
-    copy[text.size()] = L'\0';
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
+    ASSERT_TRUE(kelmora::win32::PutTextOnClipboard(owner, text));
 }
 
 // The main window, shown and active, as a user finds it; the error box's

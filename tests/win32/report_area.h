@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "win32/clipboard_text.h"
 #include "win32/report_memo.h"
 #include "win32/report_view.h"
 #include "win32/wide_text.h"
@@ -48,15 +49,7 @@ inline std::wstring ClipboardText(HWND owner)
 
 inline void SetClipboardText(HWND owner, const std::wstring& text)
 {
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
-    std::copy(text.begin(), text.end(), copy);
-    copy[text.size()] = L'\0';
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
+    ASSERT_TRUE(kelmora::win32::PutTextOnClipboard(owner, text));
 }
 
 class ReportArea : public ::testing::Test {
