@@ -10,8 +10,6 @@
 
 namespace kelmora {
 
-// The cell's edit mask as the form gives it.
-inline constexpr std::string_view CellEditMask = "999;0; ";
 // What an empty place shows.
 inline constexpr char CellBlank = ' ';
 

@@ -6,6 +6,9 @@
 
 namespace kelmora {
 
+// The message for a failure that carries none of its own.
+inline constexpr std::string_view UnknownErrorText = "Неизвестная ошибка";
+
 // The message with a full stop added when its last character sorts after
 // '.', as every letter and digit does (UTF-8: a Cyrillic letter's last byte
 // is above 0x7F).

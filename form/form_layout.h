@@ -27,8 +27,22 @@ inline constexpr int FontPixels = 11;
 
 enum class ControlKind { Counter, Label, Button, Report };
 
-struct Control {
-    std::string_view name;
+// What each of the seven controls is for; the front ends keep their controls
+// by it.
+enum class Part {
+    RowsCounter,
+    ColsCounter,
+    RowsLabel,
+    ColsLabel,
+    CreateButton,
+    InputButton,
+    Report
+};
+
+// One design-time control as the form describes it.
+struct ControlSpec {
+    Part part = Part::RowsLabel;
+    std::string_view name;  // the control's object name
     ControlKind kind = ControlKind::Label;
     Bounds bounds;  // in the client area
     std::string_view caption;
@@ -37,28 +51,43 @@ struct Control {
     std::string_view spokenName;
 };
 
-// In the form's order, which is also the order of creation; the tab order of
-// the counters, buttons and report follows it.
-inline constexpr std::array<Control, 7> FormControls{{
-    {"SpinEdit1", ControlKind::Counter, {8, 24, 49, 22}, "", true, "Строки"},
-    {"SpinEdit2", ControlKind::Counter, {72, 24, 49, 22}, "", true, "Столбцы"},
-    {"Label1", ControlKind::Label, {8, 8, 36, 13}, "Строки", true, ""},
-    {"Label2", ControlKind::Label, {72, 8, 44, 13}, "Столбцы", true, ""},
-    {"Button1", ControlKind::Button, {48, 56, 75, 25}, "Создать", true, "Создать"},
-    {"Button2", ControlKind::Button, {144, 16, 50, 25}, "Ввод", false, "Ввод"},
-    {"Memo1", ControlKind::Report, {144, 56, 185, 177}, "", false, "Отчёт"},
+// In the form's order, which is also the order of creation and of Part; the
+// tab order of the counters, buttons and report follows it.
+inline constexpr std::array<ControlSpec, 7> FormControls{{
+    {Part::RowsCounter, "SpinEdit1", ControlKind::Counter, {8, 24, 49, 22}, "", true, "Строки"},
+    {Part::ColsCounter, "SpinEdit2", ControlKind::Counter, {72, 24, 49, 22}, "", true, "Столбцы"},
+    {Part::RowsLabel, "Label1", ControlKind::Label, {8, 8, 36, 13}, "Строки", true, ""},
+    {Part::ColsLabel, "Label2", ControlKind::Label, {72, 8, 44, 13}, "Столбцы", true, ""},
+    {Part::CreateButton, "Button1", ControlKind::Button, {48, 56, 75, 25}, "Создать", true,
+        "Создать"},
+    {Part::InputButton, "Button2", ControlKind::Button, {144, 16, 50, 25}, "Ввод", false, "Ввод"},
+    {Part::Report, "Memo1", ControlKind::Report, {144, 56, 185, 177}, "", false, "Отчёт"},
 }};
 
-// The controls that Button1Click hides for good.
-inline constexpr std::array<std::string_view, 5> SetupControls{
-    "Label1", "Label2", "SpinEdit1", "SpinEdit2", "Button1"};
+// The controls that Button1Click hides for good, in this order.
+inline constexpr std::array<Part, 5> SetupControls{
+    Part::RowsLabel, Part::ColsLabel, Part::RowsCounter, Part::ColsCounter, Part::CreateButton};
 
-constexpr const Control& FormControl(std::string_view name)
+constexpr const ControlSpec& FormControl(Part part)
 {
-    for (const Control& control : FormControls)
+    return FormControls[static_cast<std::size_t>(part)];
+}
+
+constexpr const ControlSpec& FormControl(std::string_view name)
+{
+    for (const ControlSpec& control : FormControls)
         if (control.name == name)
             return control;
     throw std::out_of_range("no control of that name");
 }
+
+// FormControls stands in the order of Part, so a part finds its control by
+// its index.
+static_assert([] {
+    for (std::size_t k = 0; k < FormControls.size(); ++k)
+        if (static_cast<std::size_t>(FormControls[k].part) != k)
+            return false;
+    return true;
+}());
 
 }  // namespace kelmora

@@ -1,7 +1,5 @@
 #include "form/grid_screen.h"
 
-#include "form/form_layout.h"
-
 namespace kelmora {
 
 std::string SpokenCellName(const CellId& cell)
@@ -21,16 +19,14 @@ std::string SpokenCellName(const CellId& cell)
 
 GridScreen DescribeGridScreen(int R, int C)
 {
-    GridScreen screen{.hidden = SetupControls,
-        .cells = {},
-        .inputButton = {},
-        .report = {},
-        .firstFocus = CellName(CostCell(1, 1))};
+    // Typing starts in the first cost cell, the first one made.
+    GridScreen screen{
+        .hidden = SetupControls, .cells = {}, .inputButton = {}, .report = {}, .firstFocus = 0};
     for (const CellId& id : GridCells(R, C))
         screen.cells.push_back({id, CellName(id), CellPosition(id, R, C), SpokenCellName(id)});
-    const Control& button = FormControl("Button2");
-    screen.inputButton = {button.name, InputButtonPosition(button.bounds.width, R, C)};
-    screen.report = {FormControl("Memo1").name, ReportPosition(C)};
+    const ControlSpec& button = FormControl(Part::InputButton);
+    screen.inputButton = {button.part, InputButtonPosition(button.bounds.width, R, C)};
+    screen.report = {Part::Report, ReportPosition(C)};
     return screen;
 }
 

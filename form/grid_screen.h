@@ -1,15 +1,15 @@
 #pragma once
 // The grid screen "Создать" switches to, for R rows and C columns: the setup
 // controls it hides, the cells it creates, where it puts the input button and
-// the report area, and where typing starts. Each front end's Button1Click
-// walks this description and draws it.
+// the report area, and where typing starts. The session works it out and the
+// form's flow draws it through the view.
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "form/cell_name.h"
+#include "form/form_layout.h"
 #include "form/grid_layout.h"
 
 namespace kelmora {
@@ -23,19 +23,19 @@ struct GridCell {
 
 // A design-time control the grid screen shows at a new place.
 struct PlacedControl {
-    std::string_view name;
+    Part part = Part::InputButton;
     Point place;
 };
 
 struct GridScreen {
     // Hidden for good, in this order.
-    std::array<std::string_view, 5> hidden;
+    std::array<Part, 5> hidden;
     // In creation order, which is also the tab order and the order a press
     // reads them in; each shown once created.
     std::vector<GridCell> cells;
     PlacedControl inputButton;  // "Ввод", shown
     PlacedControl report;  // the report area, shown, its size kept
-    std::string firstFocus;  // the cell that takes the focus
+    std::size_t firstFocus = 0;  // the index of the cell that takes the focus
 };
 
 GridScreen DescribeGridScreen(int R, int C);

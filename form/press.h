@@ -1,25 +1,19 @@
 #pragma once
-// One press of "Ввод", apart from the widgets: the front end gathers every
-// cell's name and shown text in creation order, this reads them into the
-// problem state and has the computation report, and the front end shows the
-// report or the error.
+// One press of "Ввод" over the problem state: every cell's name and shown
+// text in creation order read into the state, then the computation's report.
+// The session calls it; the front ends never see the state.
 
 #include <string>
 #include <vector>
 
 #include "core/problem_state.h"
+#include "form/press_result.h"
 
 namespace kelmora {
 
 struct CellText {
     std::string name;
     std::string text;  // as the cell shows it (UTF-8)
-};
-
-// Exactly one of the two is non-empty.
-struct PressResult {
-    std::string report;  // lines joined by '\n', to append at the report's end
-    std::string error;  // the message for the error box, without its full stop
 };
 
 // Converts each cell's text and stores it in the slot its name gives, in

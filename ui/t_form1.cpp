@@ -43,7 +43,7 @@ TForm1::TForm1(ErrorPresenter presenter, QWidget* parent)
         QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size())));
     move(OuterPosition);
     resize(OuterSize);
-    for (const kelmora::Control& control : FormControls)
+    for (const kelmora::ControlSpec& control : FormControls)
         if (!control.spokenName.empty())
             Control(control.name).setAccessibleName(Text(control.spokenName));
     // Labels size themselves to their caption: the widths in the form fit a

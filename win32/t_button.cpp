@@ -4,13 +4,13 @@
 
 namespace kelmora::win32 {
 
-void TButton::Create(HWND parent, const kelmora::Control& form, int id, HFONT font)
+void TButton::Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font)
 {
     // No BS_NOTIFY: with it a quick second click arrives as a double-click
     // notification instead of a click. The focus is seen on the window
     // itself.
     const kelmora::Bounds& b = form.bounds;
-    Control::Create(parent, form.name,
+    ChildWindow::Create(parent, form.name,
         {L"BUTTON", Widen(form.caption),
             (form.visible ? WS_VISIBLE : 0u) | WS_TABSTOP | BS_PUSHBUTTON, 0,
             {b.left, b.top, b.left + b.width, b.top + b.height}, id, Widen(form.spokenName)},

@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "form/form_layout.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 namespace kelmora::win32 {
 
-class TButton : public Control {
+class TButton : public ChildWindow {
 public:
-    void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+    void Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font);
 
     std::function<void()> OnClick;
 

@@ -46,14 +46,14 @@ void TForm1::Register(HINSTANCE instance)
         ThrowLastError("Не удалось зарегистрировать класс главного окна");
 }
 
-std::array<Control*, 7> TForm1::Components()
+std::array<ChildWindow*, 7> TForm1::Components()
 {
     return {&SpinEdit1, &SpinEdit2, &Label1, &Label2, &Button1, &Button2, &Memo1};
 }
 
-Control& TForm1::Component(std::string_view name)
+ChildWindow& TForm1::Component(std::string_view name)
 {
-    for (Control* control : Components())
+    for (ChildWindow* control : Components())
         if (control->Name() == name)
             return *control;
     throw std::logic_error("the form has no control " + std::string(name));
@@ -62,7 +62,7 @@ Control& TForm1::Component(std::string_view name)
 template <typename Visit>
 void TForm1::ForEachControl(Visit visit)
 {
-    for (Control* control : Components())
+    for (ChildWindow* control : Components())
         visit(*control);
     for (const std::unique_ptr<TMaskEdit>& cell : cells_)
         visit(*cell);
@@ -132,19 +132,19 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         // with the focused control as lParam; only a control's own
         // notifications carry its identifier.
         auto* from = reinterpret_cast<HWND>(lParam);
-        if (Control* control = Control::FromHandle(from);
+        if (ChildWindow* control = ChildWindow::FromHandle(from);
             control && LOWORD(wParam) == GetDlgCtrlID(from))
             control->OnCommand(HIWORD(wParam));
         return 0;
     }
     case WM_NOTIFY: {
         const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-        Control* control = Control::FromHandle(header.hwndFrom);
+        ChildWindow* control = ChildWindow::FromHandle(header.hwndFrom);
         return control ? control->OnNotify(header) : 0;
     }
     case WM_CTLCOLORSTATIC: {
         auto* dc = reinterpret_cast<HDC>(wParam);
-        Control* control = Control::FromHandle(reinterpret_cast<HWND>(lParam));
+        ChildWindow* control = ChildWindow::FromHandle(reinterpret_cast<HWND>(lParam));
         if (HBRUSH brush = control ? control->OnColor(dc) : nullptr)
             return reinterpret_cast<LRESULT>(brush);
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -203,7 +203,7 @@ void TForm1::OnCreate()
     // Each control at its place scaled to the window's density; the form's
     // own place kept for laying it again.
     auto create = [&](auto& control, std::string_view name) {
-        kelmora::Control form = kelmora::FormControl(name);
+        kelmora::ControlSpec form = kelmora::FormControl(name);
         control.formBounds = form.bounds;
         form.bounds = kelmora::ScaleToDpi(form.bounds, dpi_);
         control.Create(window_, form, NextId(), font);
@@ -218,11 +218,11 @@ void TForm1::OnCreate()
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     ForEachControl(
-        [this](Control& control) { control.OnEnter = [this, &control] { Entered(control); }; });
+        [this](ChildWindow& control) { control.OnEnter = [this, &control] { Entered(control); }; });
     FitClientArea();
 }
 
-RECT TForm1::ContentBounds(const Control& control) const
+RECT TForm1::ContentBounds(const ChildWindow& control) const
 {
     RECT bounds{};
     bool first = true;
@@ -258,7 +258,7 @@ RECT TForm1::CellBounds(const kelmora::Bounds& form) const
     return bounds;
 }
 
-void TForm1::Place(Control& control, kelmora::Point at) const
+void TForm1::Place(ChildWindow& control, kelmora::Point at) const
 {
     control.formBounds.left = at.x;
     control.formBounds.top = at.y;
@@ -271,7 +271,7 @@ void TForm1::Place(Control& control, kelmora::Point at) const
 
 void TForm1::LayOut()
 {
-    for (Control* control : Components())
+    for (ChildWindow* control : Components())
         control->Lay(OnScreen(control->formBounds), font_.get());
     for (const std::unique_ptr<TMaskEdit>& cell : cells_)
         cell->Lay(CellBounds(cell->formBounds), CellFont());
@@ -305,18 +305,18 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested)
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     FitClientArea();
-    if (Control* focused = Control::FromHandle(focus_))
+    if (ChildWindow* focused = ChildWindow::FromHandle(focus_))
         Entered(*focused);
 }
 
-void TForm1::Show(const Control& control, bool shown)
+void TForm1::Show(const ChildWindow& control, bool shown)
 {
     for (HWND part : control.Windows())
         if (part)
             ShowWindow(part, shown ? SW_SHOW : SW_HIDE);
 }
 
-void TForm1::Entered(const Control& control)
+void TForm1::Entered(const ChildWindow& control)
 {
     focus_ = control.Handle();
     // Tab to a control out of view brings it into view.
@@ -331,7 +331,7 @@ void TForm1::ShiftChildren(POINT moved)
     // repaints the window a hundred times.
     HDWP batch
         = BeginDeferWindowPos(static_cast<int>(kelmora::FormControls.size() + 2 + cells_.size()));
-    ForEachControl([&](const Control& control) {
+    ForEachControl([&](const ChildWindow& control) {
         for (HWND part : control.Windows()) {
             if (!part || !batch)
                 continue;
@@ -351,7 +351,7 @@ void TForm1::FitClientArea()
 {
     // The content reaches as far right and down as the shown controls do.
     SIZE content{};
-    ForEachControl([&](const Control& control) {
+    ForEachControl([&](const ChildWindow& control) {
         if (!control.Handle() || !(GetWindowLongPtrW(control.Handle(), GWL_STYLE) & WS_VISIBLE))
             return;
         const RECT r = ContentBounds(control);
@@ -416,7 +416,7 @@ void TForm1::Button1Click()
         edit.OnEnter = [this, &edit] { Entered(edit); };
     }
     for (const kelmora::PlacedControl& placed : {screen.inputButton, screen.report}) {
-        Control& control = Component(placed.name);
+        ChildWindow& control = Component(placed.name);
         Place(control, placed.place);
         Show(control, true);
     }

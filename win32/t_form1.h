@@ -84,7 +84,7 @@ private:
     int NextId() { return nextId_++; }
     // Where the control sits on the scrolled area: its place in the client
     // area plus the scroll offset.
-    RECT ContentBounds(const Control& control) const;
+    RECT ContentBounds(const ChildWindow& control) const;
     // Bounds on the scrolled area at 96 pixels per inch, in the client area
     // at the window's density.
     RECT OnScreen(const kelmora::Bounds& form) const;
@@ -92,22 +92,22 @@ private:
     RECT CellBounds(const kelmora::Bounds& form) const;
     // Moves the control's top left corner to a place on the scrolled area,
     // given at 96 pixels per inch, its size kept at that density.
-    void Place(Control& control, kelmora::Point at) const;
+    void Place(ChildWindow& control, kelmora::Point at) const;
     // Every control at its place for the window's density, in its font.
     void LayOut();
     // The cells' font and height for the window's density.
     void FitCellFont();
     HFONT CellFont() const { return cellFont_.get() ? cellFont_.get() : font_.get(); }
-    static void Show(const Control& control, bool shown);
+    static void Show(const ChildWindow& control, bool shown);
     // Focus tracking and bringing a control tabbed to into view.
-    void Entered(const Control& control);
+    void Entered(const ChildWindow& control);
     // Moves every control by the scroll's move.
     void ShiftChildren(POINT moved);
     void FitClientArea();
     // The seven components in the form's order, then the cells.
-    std::array<Control*, 7> Components();
+    std::array<ChildWindow*, 7> Components();
     // The component of that name in the form's description.
-    Control& Component(std::string_view name);
+    ChildWindow& Component(std::string_view name);
     template <typename Visit>
     void ForEachControl(Visit visit);
 

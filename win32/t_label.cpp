@@ -6,12 +6,12 @@
 
 namespace kelmora::win32 {
 
-void TLabel::Create(HWND parent, const kelmora::Control& form, int id, HFONT font)
+void TLabel::Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font)
 {
     const std::wstring caption = Widen(form.caption);
     const SIZE text = TextExtent(font, caption);
     const kelmora::Bounds& b = form.bounds;
-    Control::Create(parent, form.name,
+    ChildWindow::Create(parent, form.name,
         {L"STATIC", caption, (form.visible ? WS_VISIBLE : 0u) | SS_LEFT | SS_NOPREFIX, 0,
             {b.left, b.top, b.left + text.cx, b.top + b.height}, id},
         font);
@@ -20,7 +20,7 @@ void TLabel::Create(HWND parent, const kelmora::Control& form, int id, HFONT fon
 void TLabel::Lay(const RECT& bounds, HFONT font)
 {
     const SIZE text = TextExtent(font, WindowText(Handle()));
-    Control::Lay({bounds.left, bounds.top, bounds.left + text.cx, bounds.bottom}, font);
+    ChildWindow::Lay({bounds.left, bounds.top, bounds.left + text.cx, bounds.bottom}, font);
 }
 
 }  // namespace kelmora::win32

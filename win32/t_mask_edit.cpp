@@ -34,7 +34,7 @@ bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 void TMaskEdit::Create(
     HWND parent, const kelmora::GridCell& cell, const RECT& bounds, int id, HFONT font)
 {
-    HWND edit = Control::Create(parent, cell.name,
+    HWND edit = ChildWindow::Create(parent, cell.name,
         {L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds, id,
             Widen(cell.spokenName)},
         font);
@@ -44,7 +44,7 @@ void TMaskEdit::Create(
 
 void TMaskEdit::Lay(const RECT& bounds, HFONT font)
 {
-    Control::Lay(bounds, font);
+    ChildWindow::Lay(bounds, font);
     // A new font brings the edit's margins back.
     SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
@@ -143,7 +143,7 @@ LRESULT TMaskEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // The edit's undo would bring back text the mask never held.
         return 0;
     case WM_LBUTTONUP: {
-        const LRESULT result = Control::OnMessage(message, wParam, lParam);
+        const LRESULT result = ChildWindow::OnMessage(message, wParam, lParam);
         // A click does not put the caret past the typed digits.
         kelmora::CellEdit cell = Showing();
         if (cell.caret == cell.anchor) {
@@ -156,7 +156,7 @@ LRESULT TMaskEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return Control::OnMessage(message, wParam, lParam);
+    return ChildWindow::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace kelmora::win32

@@ -9,11 +9,11 @@
 
 #include "form/cell_edit.h"
 #include "form/grid_screen.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 namespace kelmora::win32 {
 
-class TMaskEdit : public Control {
+class TMaskEdit : public ChildWindow {
 public:
     // Creates the empty cell, named after it, at the given bounds in the
     // parent's client area.

@@ -7,12 +7,12 @@
 
 namespace kelmora::win32 {
 
-void TMemo::Create(HWND parent, const kelmora::Control& form, int id, HFONT font)
+void TMemo::Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font)
 {
     const kelmora::Bounds& b = form.bounds;
     spokenName_ = Widen(form.spokenName);
     // The edit styles tell the tools what the area is; the view reads none.
-    Control::Create(parent, form.name,
+    ChildWindow::Create(parent, form.name,
         {ReportViewClass(), L"",
             (form.visible ? WS_VISIBLE : 0u) | WS_TABSTOP | ES_MULTILINE | ES_READONLY
                 | ES_AUTOVSCROLL,
@@ -38,7 +38,7 @@ LRESULT TMemo::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
               }))
             return object;
     }
-    return Control::OnMessage(message, wParam, lParam);
+    return ChildWindow::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace kelmora::win32

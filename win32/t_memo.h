@@ -6,13 +6,13 @@
 #include <string>
 
 #include "form/form_layout.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 namespace kelmora::win32 {
 
-class TMemo : public Control {
+class TMemo : public ChildWindow {
 public:
-    void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+    void Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font);
 
     // Appends the report's lines (joined by '\n') on a line of their own
     // after what is there, wherever the selection is.

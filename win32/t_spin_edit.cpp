@@ -8,10 +8,10 @@
 
 namespace kelmora::win32 {
 
-void TSpinEdit::Create(HWND parent, const kelmora::Control& form, int id, HFONT font)
+void TSpinEdit::Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font)
 {
     const kelmora::Bounds& b = form.bounds;
-    HWND edit = Control::Create(parent, form.name,
+    HWND edit = ChildWindow::Create(parent, form.name,
         {L"EDIT", std::to_wstring(kelmora::CounterStart), WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
             WS_EX_CLIENTEDGE, {b.left, b.top, b.left + b.width, b.top + b.height}, id,
             Widen(form.spokenName)},

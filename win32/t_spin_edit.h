@@ -5,14 +5,14 @@
 // range when the focus leaves.
 
 #include "form/form_layout.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 namespace kelmora::win32 {
 
-class TSpinEdit : public Control {
+class TSpinEdit : public ChildWindow {
 public:
     // The edit reads the start value; the arrows follow it in creation order.
-    void Create(HWND parent, const kelmora::Control& form, int id, HFONT font);
+    void Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font);
 
     // The text as a decimal number clamped into 2..10; 2 when the text is
     // not a number.
@@ -24,7 +24,7 @@ public:
 
 private:
     // The arrows report their steps to the counter.
-    class Arrows : public Control {
+    class Arrows : public ChildWindow {
     public:
         explicit Arrows(TSpinEdit& counter)
             : counter_(counter)

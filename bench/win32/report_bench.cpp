@@ -22,7 +22,7 @@
 #include "win32/t_form1.h"
 #include "win32/win_app.h"
 
-using kelmora::win32::Control;
+using kelmora::win32::ChildWindow;
 using kelmora::win32::InitControls;
 using kelmora::win32::TForm1;
 using kelmora::win32::TMaskEdit;
@@ -116,7 +116,7 @@ private:
         // creation order.
         for (HWND child = GetWindow(form_.Handle(), GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
-            const auto* cell = dynamic_cast<const TMaskEdit*>(Control::FromHandle(child));
+            const auto* cell = dynamic_cast<const TMaskEdit*>(ChildWindow::FromHandle(child));
             if (!cell)
                 continue;
             const auto id = kelmora::ParseCellName(cell->Name());

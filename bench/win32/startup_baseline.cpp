@@ -48,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HWND window
         = CreateWindowExW(0, L"BareWindow", Wide(kelmora::FormCaption).c_str(), WS_OVERLAPPEDWINDOW,
             frame.left, frame.top, frame.width, frame.height, nullptr, nullptr, instance, nullptr);
-    const kelmora::Control& label1 = kelmora::FormControl("Label1");
+    const kelmora::ControlSpec& label1 = kelmora::FormControl("Label1");
     HWND label = CreateWindowExW(0, L"STATIC", Wide(label1.caption).c_str(), WS_CHILD | WS_VISIBLE,
         label1.bounds.left, label1.bounds.top, label1.bounds.width, label1.bounds.height, window,
         nullptr, instance, nullptr);

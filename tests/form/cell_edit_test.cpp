@@ -78,7 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CellEditTest, EmptyCellIsThreeBlanks)
 {
     EXPECT_EQ(CellEdit().places, "   ");
-    EXPECT_EQ(CellEditMask, "999;0; ");
     EXPECT_EQ(CellEditText(CellEdit()), "");
 }
 

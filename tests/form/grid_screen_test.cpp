@@ -15,7 +15,10 @@ namespace {
 TEST(GridScreenTest, TwoByTwo)
 {
     const GridScreen screen = DescribeGridScreen(2, 2);
-    EXPECT_EQ(std::vector<std::string_view>(screen.hidden.begin(), screen.hidden.end()),
+    std::vector<std::string_view> hidden;
+    for (const Part part : screen.hidden)
+        hidden.push_back(FormControl(part).name);
+    EXPECT_EQ(hidden,
         (std::vector<std::string_view>{"Label1", "Label2", "SpinEdit1", "SpinEdit2", "Button1"}));
     const std::vector<std::pair<std::string, Point>> expected
         = {{"Matrix11", {25, 21}}, {"Matrix21", {25, 42}}, {"Matrix12", {50, 21}},
@@ -25,11 +28,11 @@ TEST(GridScreenTest, TwoByTwo)
     for (const GridCell& cell : screen.cells)
         cells.emplace_back(cell.name, cell.place);
     EXPECT_EQ(cells, expected);
-    EXPECT_EQ(screen.inputButton.name, "Button2");
+    EXPECT_EQ(FormControl(screen.inputButton.part).name, "Button2");
     EXPECT_EQ(screen.inputButton.place, (Point{25, 104}));
-    EXPECT_EQ(screen.report.name, "Memo1");
+    EXPECT_EQ(FormControl(screen.report.part).name, "Memo1");
     EXPECT_EQ(screen.report.place, (Point{125, 21}));
-    EXPECT_EQ(screen.firstFocus, "Matrix11");
+    EXPECT_EQ(screen.cells.at(screen.firstFocus).name, "Matrix11");
 }
 
 TEST(GridScreenTest, SpokenNamesSayRoleAndPlace)
@@ -69,7 +72,7 @@ TEST_P(GridScreenSize, CellsAndPlacesOfTheSize)
     EXPECT_EQ(names.size(), screen.cells.size()) << "names are unique";
     EXPECT_EQ(screen.inputButton.place, (Point{c.button.x, c.button.y}));
     EXPECT_EQ(screen.report.place, (Point{c.memo.x, c.memo.y}));
-    EXPECT_EQ(screen.firstFocus, screen.cells.front().name);
+    EXPECT_EQ(screen.firstFocus, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

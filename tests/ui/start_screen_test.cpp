@@ -122,7 +122,7 @@ private slots:
         for (const QObject* child : ClientArea(form)->children())
             order << child->objectName();
         QStringList modelOrder;
-        for (const kelmora::Control& control : kelmora::FormControls) {
+        for (const kelmora::ControlSpec& control : kelmora::FormControls) {
             const QString name = Utf8(control.name);
             modelOrder << name;
             const QWidget* widget = Find<QWidget>(form, name);

@@ -25,7 +25,7 @@
 
 namespace driver {
 
-using kelmora::win32::Control;
+using kelmora::win32::ChildWindow;
 using kelmora::win32::ErrorPresenter;
 using kelmora::win32::Narrow;
 using kelmora::win32::ScrollOffset;
@@ -41,7 +41,7 @@ inline std::vector<const TMaskEdit*> Cells(const TForm1& form)
     std::vector<const TMaskEdit*> cells;
     for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT))
-        if (const auto* cell = dynamic_cast<const TMaskEdit*>(Control::FromHandle(child)))
+        if (const auto* cell = dynamic_cast<const TMaskEdit*>(ChildWindow::FromHandle(child)))
             cells.push_back(cell);
     return cells;
 }
@@ -55,11 +55,11 @@ inline std::vector<std::string> CellNames(const TForm1& form)
 }
 
 // The control of that name: one of the form's seven or a cell.
-inline const Control* Component(const TForm1& form, std::string_view name)
+inline const ChildWindow* Component(const TForm1& form, std::string_view name)
 {
-    const std::array<const Control*, 7> components{&form.SpinEdit1, &form.SpinEdit2, &form.Label1,
-        &form.Label2, &form.Button1, &form.Button2, &form.Memo1};
-    for (const Control* control : components)
+    const std::array<const ChildWindow*, 7> components{&form.SpinEdit1, &form.SpinEdit2,
+        &form.Label1, &form.Label2, &form.Button1, &form.Button2, &form.Memo1};
+    for (const ChildWindow* control : components)
         if (control->Name() == name)
             return control;
     for (const TMaskEdit* cell : Cells(form))
@@ -71,7 +71,7 @@ inline const Control* Component(const TForm1& form, std::string_view name)
 // The control's window (for a counter its edit).
 inline HWND Find(const TForm1& form, std::string_view name)
 {
-    const Control* control = Component(form, name);
+    const ChildWindow* control = Component(form, name);
     if (!control)
         ADD_FAILURE() << "no control named " << name;
     return control ? control->Handle() : nullptr;
@@ -111,7 +111,7 @@ inline RECT ControlBounds(const TForm1& form, std::string_view name)
         OffsetRect(&r, offset.x, offset.y);
         return r;
     };
-    const Control* control = Component(form, name);
+    const ChildWindow* control = Component(form, name);
     if (!control) {
         ADD_FAILURE() << "no control named " << name;
         return {};
@@ -151,7 +151,8 @@ inline bool Visible(HWND window)
 inline std::string FocusName(const TForm1& form)
 {
     HWND focus = GetFocus();
-    const Control* control = IsChild(form.Handle(), focus) ? Control::FromHandle(focus) : nullptr;
+    const ChildWindow* control
+        = IsChild(form.Handle(), focus) ? ChildWindow::FromHandle(focus) : nullptr;
     return control ? control->Name() : "";
 }
 

@@ -73,7 +73,7 @@ TEST(StartScreen, FrameIsSizeableWithSystemMenuAndBoxes)
 TEST(StartScreen, EveryControlUsesTheFormFont)
 {
     TForm1 form(GetModuleHandleW(nullptr));
-    for (const kelmora::Control& control : kelmora::FormControls) {
+    for (const kelmora::ControlSpec& control : kelmora::FormControls) {
         const LOGFONTW font = FontOf(Find(form, control.name));
         EXPECT_EQ(Narrow(font.lfFaceName), "MS Sans Serif") << control.name;
         EXPECT_EQ(font.lfHeight, -11) << control.name;
@@ -89,7 +89,7 @@ TEST(StartScreen, ControlsInFormOrder)
     for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT)) {
         std::string name = "?";
-        for (const kelmora::Control& control : kelmora::FormControls) {
+        for (const kelmora::ControlSpec& control : kelmora::FormControls) {
             if (Find(form, control.name) == child)
                 name = control.name;
             else if (control.kind == kelmora::ControlKind::Counter

@@ -43,7 +43,7 @@ void EnterExample(TForm1& form)
     };
     for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        const Control* cell = Control::FromHandle(child);
+        const ChildWindow* cell = ChildWindow::FromHandle(child);
         for (const auto& [name, value] : example)
             if (cell && Widen(cell->Name()) == name)
                 SetWindowTextW(child, value);

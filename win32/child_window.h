@@ -35,16 +35,16 @@ struct ControlParams {
 // lParam is the failure's message (a const char*, valid during the send).
 inline constexpr UINT ControlFailed = WM_APP + 1;
 
-class Control {
+class ChildWindow {
 public:
-    Control() = default;
-    virtual ~Control();
-    Control(const Control&) = delete;
-    Control& operator=(const Control&) = delete;
+    ChildWindow() = default;
+    virtual ~ChildWindow();
+    ChildWindow(const ChildWindow&) = delete;
+    ChildWindow& operator=(const ChildWindow&) = delete;
 
     // The object behind one of the form's control windows, nullptr for any
     // other window.
-    static Control* FromHandle(HWND window);
+    static ChildWindow* FromHandle(HWND window);
 
     HWND Handle() const { return window_; }
     const std::string& Name() const { return name_; }

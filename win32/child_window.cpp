@@ -1,4 +1,4 @@
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 #include <commctrl.h>
 
@@ -9,7 +9,7 @@
 
 namespace kelmora::win32 {
 
-Control::~Control()
+ChildWindow::~ChildWindow()
 {
     if (window_)
         DestroyWindow(window_);
@@ -19,22 +19,23 @@ namespace {
 
 // The property that carries the object on its window: only the form's
 // controls have it, and any other window's user data is not ours to read.
-constexpr wchar_t ObjectProperty[] = L"Kelmora.Control";
+constexpr wchar_t ObjectProperty[] = L"Kelmora.ChildWindow";
 
 }  // namespace
 
-Control* Control::FromHandle(HWND window)
+ChildWindow* ChildWindow::FromHandle(HWND window)
 {
     if (!window)
         return nullptr;
     // Reading the user data stays in the process; a property is a request to
     // Wine's server, so it is read only for a window wrapped over ours.
     if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ControlProc))
-        return reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return static_cast<Control*>(GetPropW(window, ObjectProperty));
+        return reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return static_cast<ChildWindow*>(GetPropW(window, ObjectProperty));
 }
 
-HWND Control::Create(HWND parent, std::string_view name, const ControlParams& params, HFONT font)
+HWND ChildWindow::Create(
+    HWND parent, std::string_view name, const ControlParams& params, HFONT font)
 {
     const RECT& b = params.bounds;
     HWND window = CreateWindowExW(params.exStyle, params.windowClass, params.text.c_str(),
@@ -60,14 +61,14 @@ HWND Control::Create(HWND parent, std::string_view name, const ControlParams& pa
     return window;
 }
 
-void Control::Lay(const RECT& bounds, HFONT font)
+void ChildWindow::Lay(const RECT& bounds, HFONT font)
 {
     SetWindowPos(window_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
         bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ChildWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_GETOBJECT && !spokenName_.empty())
         if (const LRESULT named = NamedClientObject(window_, wParam, lParam, spokenName_))
@@ -78,9 +79,9 @@ LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-LRESULT CALLBACK Control::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ChildWindow::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* control = reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!control || !control->classProc_)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
