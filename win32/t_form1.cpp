@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,7 +14,6 @@
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
 #include "form/grid_screen.h"
-#include "form/press.h"
 #include "win32/form_font.h"
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
@@ -404,9 +404,13 @@ bool TForm1::RouteKey(MSG& message)
 
 void TForm1::Button1Click()
 {
-    const kelmora::GridScreen screen = kelmora::DescribeGridScreen(RowCount(), ColCount());
-    for (const std::string_view name : screen.hidden)
-        Show(Component(name), false);
+    const std::optional<kelmora::GridScreen> created
+        = session_.CreateGrid(std::to_string(RowCount()), std::to_string(ColCount()));
+    if (!created)
+        return;
+    const kelmora::GridScreen& screen = *created;
+    for (const kelmora::Part part : screen.hidden)
+        Show(Component(kelmora::FormControl(part).name), false);
     FitCellFont();
     for (const kelmora::GridCell& cell : screen.cells) {
         auto& edit = *cells_.emplace_back(std::make_unique<TMaskEdit>());
@@ -416,25 +420,23 @@ void TForm1::Button1Click()
         edit.OnEnter = [this, &edit] { Entered(edit); };
     }
     for (const kelmora::PlacedControl& placed : {screen.inputButton, screen.report}) {
-        ChildWindow& control = Component(placed.name);
+        ChildWindow& control = Component(kelmora::FormControl(placed.part).name);
         Place(control, placed.place);
         Show(control, true);
     }
     FitClientArea();
     // The create button had the focus and is hidden now; typing starts in
     // the first cell.
-    for (const std::unique_ptr<TMaskEdit>& cell : cells_)
-        if (cell->Name() == screen.firstFocus)
-            SetFocus(cell->Handle());
+    SetFocus(cells_.at(screen.firstFocus)->Handle());
 }
 
 void TForm1::Button2Click()
 {
-    std::vector<kelmora::CellText> cells;
+    std::vector<std::string> cells;
     cells.reserve(cells_.size());
     for (const std::unique_ptr<TMaskEdit>& cell : cells_)
-        cells.push_back({cell->Name(), cell->Text()});
-    const kelmora::PressResult press = kelmora::PressInput(state_, RowCount(), ColCount(), cells);
+        cells.push_back(cell->Text());
+    const kelmora::PressResult press = session_.Press(cells);
     if (!press.error.empty())
         return ShowException(press.error);
     Memo1.Append(press.report);

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/problem_state.h"
+#include "form/session.h"
 #include "win32/client_scroll.h"
 #include "win32/error_box.h"
 #include "win32/gdi_object.h"
@@ -122,7 +122,7 @@ private:
     ClientScroll scroll_;
     HWND focus_ = nullptr;  // the control that last had the focus
     int nextId_ = 100;
-    kelmora::ProblemState state_{};
+    kelmora::Session session_;
     bool endsProgram_ = false;
 };
 

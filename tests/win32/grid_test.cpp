@@ -56,8 +56,9 @@ TEST(Grid, TwoByTwo)
     ExpectAt(form, "Memo1", {125, 21});
     EXPECT_TRUE(IsWindowVisible(Find(form, "Button2")));
     EXPECT_TRUE(IsWindowVisible(Find(form, "Memo1")));
-    for (const std::string_view setup : kelmora::SetupControls)
-        EXPECT_FALSE(Visible(Find(form, setup))) << setup;
+    for (const kelmora::Part setup : kelmora::SetupControls)
+        EXPECT_FALSE(Visible(Find(form, kelmora::FormControl(setup).name)))
+            << kelmora::FormControl(setup).name;
     EXPECT_FALSE(Visible(UpDown(form, "SpinEdit1")));
     EXPECT_EQ(FocusName(form), "Matrix11");
 }
