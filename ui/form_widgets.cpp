@@ -51,6 +51,10 @@ QWidget* CreateControlWidget(QWidget& clientArea, const ControlSpec& control)
     widget->setObjectName(Utf8Text(control.name));
     const Bounds& b = control.bounds;
     widget->setGeometry(b.left, b.top, b.width, b.height);
+    // A label is as wide as its caption and keeps its height: the widths in
+    // the form fit a narrower font than most machines substitute for it.
+    if (control.kind == ControlKind::Label)
+        widget->resize(widget->sizeHint().width(), b.height);
     if (!control.spokenName.empty())
         widget->setAccessibleName(Utf8Text(control.spokenName));
     // A child is shown with its window unless hidden before.

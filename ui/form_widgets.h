@@ -14,9 +14,10 @@ namespace kelmora::qt {
 class TMaskEdit;
 
 // The control as a widget of its kind (a counter over the counter rule's
-// range, a label, a button, the report area), named, captioned, placed,
-// sized, spoken for and shown or hidden as the form has it. Creation order
-// is also the tab order.
+// range, a label as wide as its caption, a button, the report area), named,
+// captioned, placed, sized, spoken for and shown or hidden as the form has
+// it. The window's font must be in place first. Creation order is also the
+// tab order.
 QWidget* CreateControlWidget(QWidget& clientArea, const ControlSpec& control);
 
 // The cell as an input cell, named, spoken for, placed and shown.

@@ -71,11 +71,6 @@ TForm1::TForm1(ErrorPresenter presenter, QWidget* parent)
     CreateForm(*this);
     move(OuterPosition);
     resize(OuterSize);
-    // Labels size themselves to their caption: the widths in the form fit a
-    // narrower font than most machines substitute for it.
-    for (const ControlSpec& control : FormControls)
-        if (control.kind == ControlKind::Label)
-            Control(control.part).adjustSize();
     FitContent();
     connect(&ControlAs<QPushButton>(Part::CreateButton), &QPushButton::clicked, this,
         &TForm1::Button1Click);
