@@ -3,7 +3,6 @@
 // its message in an error box and goes on.
 
 #include <functional>
-#include <string_view>
 
 #include <QString>
 
@@ -18,8 +17,5 @@ using ErrorPresenter = std::function<void(QWidget* parent, const QString& text)>
 // The application's error box: a critical QMessageBox titled with the
 // application's name.
 void ShowErrorBox(QWidget* parent, const QString& text);
-
-// Shows the message, full stop added, through the presenter.
-void ShowException(const ErrorPresenter& presenter, QWidget* parent, std::string_view message);
 
 }  // namespace kelmora::qt

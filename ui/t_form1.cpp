@@ -1,13 +1,17 @@
 #include "ui/t_form1.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
-#include "form/form_layout.h"
-#include "form/grid_screen.h"
-#include "form/press.h"
-#include "ui/computation_run.h"
-#include "ui/input_grid.h"
-#include "ui_main_window.h"
+#include "form/form_flow.h"
+#include "ui/form_widgets.h"
+#include "ui/t_mask_edit.h"
+#include "ui/t_memo.h"
+#include "ui/t_spin_edit.h"
+#include "ui/utf8_text.h"
 
 namespace kelmora::qt {
 
@@ -18,44 +22,61 @@ namespace {
 const QPoint OuterPosition(FormBounds.left, FormBounds.top);
 const QSize OuterSize(FormBounds.width, FormBounds.height);
 
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QFont WindowFont()
 {
-    QFont font(Text(FontName));
+    QFont font(Utf8Text(FontName));
     font.setPixelSize(FontPixels);
     return font;
 }
 
+constexpr std::size_t Index(Part part) { return static_cast<std::size_t>(part); }
+
 }  // namespace
+
+QWidget& TForm1::Control(Part part) const { return *controls_.at(Index(part)); }
+
+template <typename W>
+W& TForm1::ControlAs(Part part) const
+{
+    auto* widget = qobject_cast<W*>(&Control(part));
+    if (!widget)
+        qFatal(
+            "%s is no %s", qPrintable(Control(part).objectName()), W::staticMetaObject.className());
+    return *widget;
+}
 
 TForm1::TForm1(ErrorPresenter presenter, QWidget* parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm1>())
     , presenter_(std::move(presenter))
 {
+    setObjectName(QStringLiteral("TForm1"));
     setFont(WindowFont());
-    ui->setupUi(this);
-    setWindowTitle(
-        QString::fromUtf8(kelmora::FormCaption.data(), qsizetype(kelmora::FormCaption.size())));
+    setWindowTitle(Utf8Text(FormCaption));
+    // The client area scrolls inside the window when the window is smaller
+    // than what it shows.
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("FormLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scrollBox = new QScrollArea(this);
+    scrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    scrollBox->setFocusPolicy(Qt::NoFocus);
+    scrollBox->setFrameShape(QFrame::NoFrame);
+    scrollBox->setWidgetResizable(false);
+    clientArea_ = new QWidget;
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    scrollBox->setWidget(clientArea_);
+    layout->addWidget(scrollBox);
+
+    CreateForm(*this);
     move(OuterPosition);
     resize(OuterSize);
-    for (const kelmora::ControlSpec& control : FormControls)
-        if (!control.spokenName.empty())
-            Control(control.name).setAccessibleName(Text(control.spokenName));
-    // Labels size themselves to their caption: the widths in the form fit a
-    // narrower font than most machines substitute for it.
-    ui->Label1->adjustSize();
-    ui->Label2->adjustSize();
-    FitClientArea(*ui->ClientArea);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    FitContent();
+    connect(&ControlAs<QPushButton>(Part::CreateButton), &QPushButton::clicked, this,
+        &TForm1::Button1Click);
+    connect(&ControlAs<QPushButton>(Part::InputButton), &QPushButton::clicked, this,
+        &TForm1::Button2Click);
 }
-
-TForm1::~TForm1() = default;
 
 bool TForm1::event(QEvent* event)
 {
@@ -92,42 +113,57 @@ void TForm1::FollowFrame()
     resize(OuterSize - frame);
 }
 
-QWidget& TForm1::Control(std::string_view name) const
+int TForm1::RowCount() const { return ControlAs<TSpinEdit>(Part::RowsCounter).Value(); }
+int TForm1::ColCount() const { return ControlAs<TSpinEdit>(Part::ColsCounter).Value(); }
+
+void TForm1::Button1Click() { CreateGrid(session_, *this); }
+void TForm1::Button2Click() { EnterData(session_, *this); }
+
+void TForm1::CreateControl(const ControlSpec& control)
 {
-    auto* control = ui->ClientArea->findChild<QWidget*>(Text(name), Qt::FindDirectChildrenOnly);
-    if (!control)
-        qFatal("the form has no control %s", qPrintable(Text(name)));
-    return *control;
+    controls_.at(Index(control.part)) = CreateControlWidget(*clientArea_, control);
 }
 
-int TForm1::RowCount() const { return ui->SpinEdit1->Value(); }
-int TForm1::ColCount() const { return ui->SpinEdit2->Value(); }
-
-void TForm1::Button1Click()
+void TForm1::CreateCell(const GridCell& cell)
 {
-    const GridScreen screen = DescribeGridScreen(RowCount(), ColCount());
-    for (const std::string_view setup : screen.hidden)
-        Control(setup).hide();
-    for (const GridCell& cell : screen.cells)
-        CreateCell(*ui->ClientArea, cell);
-    for (const PlacedControl& placed : {screen.inputButton, screen.report}) {
-        QWidget& control = Control(placed.name);
-        control.move(placed.place.x, placed.place.y);
-        control.show();
-    }
-    FitClientArea(*ui->ClientArea);
-    // The create button had the focus and is hidden now; typing starts in
-    // the first cell, and a key can no longer reach the hidden button.
-    Control(screen.firstFocus).setFocus();
+    cells_.push_back(CreateCellWidget(*clientArea_, cell));
 }
 
-void TForm1::Button2Click()
+void TForm1::Show(Part part, bool shown) { Control(part).setVisible(shown); }
+
+void TForm1::Move(Part part, Point place) { Control(part).move(place.x, place.y); }
+
+void TForm1::FitContent()
 {
-    const PressResult press
-        = PressInput(state_, RowCount(), ColCount(), GatherCells(*ui->ClientArea));
-    if (!press.error.empty())
-        return ShowException(presenter_, this, press.error);
-    AppendToMemo(*ui->Memo1, press.report);
+    // The client area is as large as what it shows, so that the window
+    // scrolls when it is smaller than that.
+    QRect shown;
+    for (const QWidget* control : controls_)
+        if (!control->isHidden())
+            shown |= control->geometry();
+    for (const TMaskEdit* cell : cells_)
+        if (!cell->isHidden())
+            shown |= cell->geometry();
+    clientArea_->resize(shown.right() + 1, shown.bottom() + 1);
 }
+
+void TForm1::FocusCell(std::size_t index) { cells_.at(index)->setFocus(); }
+
+std::string TForm1::CounterText(Part counter) const
+{
+    return ControlAs<TSpinEdit>(counter).cleanText().toStdString();
+}
+
+std::string TForm1::CellText(std::size_t index) const
+{
+    return cells_.at(index)->displayText().toStdString();
+}
+
+void TForm1::AppendReport(std::string_view lines)
+{
+    ControlAs<TMemo>(Part::Report).Append(Utf8Text(lines));
+}
+
+void TForm1::ShowError(std::string_view text) { presenter_(this, Utf8Text(text)); }
 
 }  // namespace kelmora::qt

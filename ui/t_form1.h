@@ -1,36 +1,33 @@
 #pragma once
-// The main window.
-//
-// Setup screen: Label1/SpinEdit1 (rows R), Label2/SpinEdit2 (columns C) and
-// Button1 "Создать". Button1Click switches to the grid screen the window
-// model describes: the setup controls hidden, the input grid on the client
-// area, Button2 "Ввод" and the report area Memo1 beside it. Button2Click
-// reads the cells into the problem state, lets the core check, solve and
-// write the report, and appends that report to Memo1. Errors go to the
+// The main window: the form's view in Qt widgets. The form's flow
+// (form/form_flow.h) builds its seven controls at start, and "Создать" and
+// "Ввод" hand the window to the flow with the window's session; the window
+// only creates, places, shows and reads widgets when told. Errors go to the
 // presenter the window was made with, the application's error box unless
 // told otherwise.
 
-#include <memory>
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QWidget>
 
-#include "core/problem_state.h"
+#include "form/form_view.h"
+#include "form/session.h"
 #include "ui/error_box.h"
-
-namespace Ui {
-class TForm1;
-}
 
 namespace kelmora::qt {
 
-class TForm1 : public QWidget {
+class TMaskEdit;
+
+class TForm1 : public QWidget, private FormView {
     Q_OBJECT
 public:
     explicit TForm1(ErrorPresenter presenter = ShowErrorBox, QWidget* parent = nullptr);
-    ~TForm1() override;
 
-    // R and C, read from the counters whenever they are needed.
+    // R and C as the counters read them now.
     int RowCount() const;
     int ColCount() const;
 
@@ -42,15 +39,32 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void CreateControl(const ControlSpec& control) override;
+    void CreateCell(const GridCell& cell) override;
+    void Show(Part part, bool shown) override;
+    void Move(Part part, Point place) override;
+    void FitContent() override;
+    void FocusCell(std::size_t index) override;
+    std::string CounterText(Part counter) const override;
+    std::string CellText(std::size_t index) const override;
+    void AppendReport(std::string_view lines) override;
+    void ShowError(std::string_view text) override;
+
+    QWidget& Control(Part part) const;
+    // The control as the widget its kind is made as.
+    template <typename W>
+    W& ControlAs(Part part) const;
     // Keeps the form's outer bounds, frame included, while the window
     // system reports the frame, until the user sizes the window himself.
     void FollowFrame();
-    // The client area's control or cell of that name.
-    QWidget& Control(std::string_view name) const;
 
-    std::unique_ptr<Ui::TForm1> ui;  // the form's seven controls
     const ErrorPresenter presenter_;
-    ProblemState state_{};
+    Session session_;
+    QWidget* clientArea_ = nullptr;
+    // Owned by the client area, as Qt's children are; by Part, and the cells
+    // in creation order.
+    std::array<QWidget*, FormControls.size()> controls_{};
+    std::vector<TMaskEdit*> cells_;
     QSize frame_{0, 0};  // frame size the client size was last fitted to
     bool followFrame_ = true;
 };

@@ -71,9 +71,12 @@ private slots:
         QCOMPARE(Memo(form)->geometry(), QRect(c.memo.x, c.memo.y, 185, 177));
         QVERIFY(input->isVisible());
         QVERIFY(Memo(form)->isVisible());
-        for (const std::string_view setup : screen.hidden)
-            QVERIFY2(!Find<QWidget>(form, Utf8(setup))->isVisible(), setup.data());
-        QCOMPARE(QApplication::focusWidget()->objectName(), Utf8(screen.firstFocus));
+        for (const kelmora::Part setup : screen.hidden) {
+            const std::string_view name = kelmora::FormControl(setup).name;
+            QVERIFY2(!Find<QWidget>(form, Utf8(name))->isVisible(), name.data());
+        }
+        QCOMPARE(
+            QApplication::focusWidget()->objectName(), Utf8(screen.cells[screen.firstFocus].name));
     }
 
     // At the pixel density QT_SCALE_FACTOR sets (1 unless set), sizes stay

@@ -136,11 +136,9 @@ private slots:
     {
         const QString ok = russian_.translate("QPlatformTheme", "OK");
         QVERIFY(!ok.isEmpty());
-        ShownForm shown;
-        QCOMPARE(TextsOfPopup([&] {
-            ShowException(ShowErrorBox, &shown.form, "'' is not a valid integer value");
-        }),
-            QStringList{ok});
+        ShownForm shown(ShowErrorBox);
+        CreateGrid(shown.form, 2, 2);
+        QCOMPARE(TextsOfPopup([&] { shown.form.Button2Click(); }), QStringList{ok});
     }
 
     void windowsCarryTheProgramsIdentity()

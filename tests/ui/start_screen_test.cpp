@@ -32,6 +32,12 @@ bool HasKind(const QWidget* widget, kelmora::ControlKind kind)
     return false;
 }
 
+QString SpokenName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString("<no interface>");
+}
+
 QString CaptionOf(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
@@ -111,10 +117,11 @@ private slots:
                 "SpinEdit1", "SpinEdit2", "Label1", "Label2", "Button1", "Button2", "Memo1"}));
     }
 
-    // The form Qt loads is the window model's: every control of
-    // FormControls, in its order, of its kind, at its place with its size,
-    // caption, visibility and spoken name, the counters over the model's
-    // range.
+    // The window is built from the window model alone, so an edit of
+    // FormControls shows in it with no other edit: every control, in its
+    // order, of its kind, at its place with its size, caption, visibility
+    // and the name a screen reader says (a label's is its caption), the
+    // counters over the model's range.
     void formIsTheModels()
     {
         TForm1 form;
@@ -125,7 +132,7 @@ private slots:
         for (const kelmora::ControlSpec& control : kelmora::FormControls) {
             const QString name = Utf8(control.name);
             modelOrder << name;
-            const QWidget* widget = Find<QWidget>(form, name);
+            QWidget* widget = Find<QWidget>(form, name);
             QVERIFY2(HasKind(widget, control.kind), qPrintable(name));
             const kelmora::Bounds& b = control.bounds;
             if (control.kind == kelmora::ControlKind::Label) {
@@ -140,6 +147,8 @@ private slots:
             QCOMPARE(!widget->isHidden(), control.visible);
             if (!control.spokenName.empty())
                 QCOMPARE(widget->accessibleName(), Utf8(control.spokenName));
+            QCOMPARE(SpokenName(widget),
+                Utf8(control.spokenName.empty() ? control.caption : control.spokenName));
             if (const auto* counter = qobject_cast<const TSpinEdit*>(widget)) {
                 QCOMPARE(counter->minimum(), kelmora::CounterMin);
                 QCOMPARE(counter->maximum(), kelmora::CounterMax);
@@ -151,6 +160,24 @@ private slots:
         QCOMPARE(form.windowTitle(), Utf8(kelmora::FormCaption));
         QCOMPARE(form.font().family(), Utf8(kelmora::FontName));
         QCOMPARE(form.font().pixelSize(), kelmora::FontPixels);
+    }
+
+    // Tab goes through the controls in the form's order: the window makes
+    // them in it and sets no order of its own.
+    void tabOrderIsTheForms()
+    {
+        TForm1 form;
+        QStringList names;
+        for (const kelmora::ControlSpec& control : kelmora::FormControls)
+            names << Utf8(control.name);
+        QStringList chain;
+        QWidget* widget = &form;
+        do {
+            if (names.contains(widget->objectName()))
+                chain << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != &form);
+        QCOMPARE(chain, names);
     }
 
     void controlsAtTheirPlaces_data()
