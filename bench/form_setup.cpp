@@ -8,8 +8,8 @@
 
 void SetCounters(const TForm1& form, int R, int C)
 {
-    parts::Counter(form, "SpinEdit1")->setValue(R);
-    parts::Counter(form, "SpinEdit2")->setValue(C);
+    kelmora::testing::Counter(form, "SpinEdit1")->setValue(R);
+    kelmora::testing::Counter(form, "SpinEdit2")->setValue(C);
     if (form.RowCount() != R || form.ColCount() != C)
         qFatal("the counters read %d by %d instead of %d by %d", form.RowCount(), form.ColCount(),
             R, C);
@@ -21,7 +21,7 @@ void FillCells(const TForm1& form, const kelmora::testing::Problem& problem)
     const int R = problem.R();
     const int C = problem.C();
     int filled = 0;
-    for (kelmora::qt::TMaskEdit* cell : parts::Cells(form)) {
+    for (kelmora::qt::TMaskEdit* cell : kelmora::testing::Cells(form)) {
         const auto id = kelmora::ParseCellName(cell->objectName().toStdString());
         const std::int32_t* value = id ? kelmora::CellSlot(values, *id, R, C) : nullptr;
         if (!value)

@@ -45,7 +45,7 @@ public:
         form_.Button1Click();
         FillCells(form_, problem);
         DrainEvents();
-        memo_ = parts::Memo(form_);
+        memo_ = kelmora::testing::Memo(form_);
         watch_ = std::make_unique<PaintWatch>(*memo_->viewport());
     }
 

@@ -34,13 +34,13 @@ int main(int argc, char* argv[])
         return 1;
     bool ok = Save(form, out.filePath("screen-setup.png"));
 
-    QTest::mouseClick(parts::Button(form, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(kelmora::testing::Button(form, "Button1"), Qt::LeftButton);
     for (const auto& [name, text] : kelmora::testing::ExampleCells) {
-        kelmora::qt::TMaskEdit* cell = parts::Cell(form, name);
+        kelmora::qt::TMaskEdit* cell = kelmora::testing::Cell(form, name);
         QTest::mouseClick(cell, Qt::LeftButton);
         QTest::keyClicks(cell, text);
     }
-    QPushButton* input = parts::Button(form, "Button2");
+    QPushButton* input = kelmora::testing::Button(form, "Button2");
     QTest::mouseClick(input, Qt::LeftButton);
     input->setFocus();
     ok = Save(form, out.filePath("screen-grid.png")) && ok;

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-namespace desktop {
+namespace kelmora::testing::desktop {
 
 namespace {
 
@@ -197,4 +197,4 @@ unsigned long FindWindow(const PrivateDesktop& desktop, const QString& title)
     return found.split(u'\n', Qt::SkipEmptyParts).value(0).toULong();
 }
 
-}  // namespace desktop
+}  // namespace kelmora::testing::desktop

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace desktop {
+namespace kelmora::testing::desktop {
 
 // Exit status CTest reads as "skipped".
 constexpr int SkipStatus = 77;
@@ -59,4 +59,4 @@ QRect FrameOnScreen(const PrivateDesktop& desktop, unsigned long window);
 // The first window whose title is `title`, 0 when there is none.
 unsigned long FindWindow(const PrivateDesktop& desktop, const QString& title);
 
-}  // namespace desktop
+}  // namespace kelmora::testing::desktop

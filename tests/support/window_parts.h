@@ -11,9 +11,12 @@
 #include "ui/t_memo.h"
 #include "ui/t_spin_edit.h"
 
-namespace parts {
+namespace kelmora::testing {
 
-using namespace kelmora::qt;
+using qt::TForm1;
+using qt::TMaskEdit;
+using qt::TMemo;
+using qt::TSpinEdit;
 
 template <typename W>
 W* Find(const TForm1& form, const QString& name)
@@ -45,4 +48,4 @@ inline QList<TMaskEdit*> Cells(const TForm1& form)
     return ClientArea(form)->findChildren<TMaskEdit*>(Qt::FindDirectChildrenOnly);
 }
 
-}  // namespace parts
+}  // namespace kelmora::testing

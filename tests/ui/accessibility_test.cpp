@@ -6,7 +6,8 @@
 
 #include "tests/ui/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 

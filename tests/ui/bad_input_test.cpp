@@ -12,7 +12,8 @@
 #include "tests/ui/form_driver.h"
 #include "tests/ui/keyboard_user.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 

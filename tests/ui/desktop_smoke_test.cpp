@@ -13,6 +13,8 @@
 #include "form/form_caption.h"
 #include "tests/ui/desktop_test_main.h"
 
+using namespace kelmora::testing;
+
 namespace {
 
 const QString Title

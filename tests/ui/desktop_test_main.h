@@ -11,10 +11,10 @@
 template <typename Test>
 int RunOnPrivateDesktop(int argc, char* argv[])
 {
-    const desktop::PrivateDesktop desktop;
+    const kelmora::testing::desktop::PrivateDesktop desktop;
     if (!desktop.Ready()) {
         qWarning("%s", qPrintable(desktop.Error()));
-        return desktop.ToolMissing() ? desktop::SkipStatus : 1;
+        return desktop.ToolMissing() ? kelmora::testing::desktop::SkipStatus : 1;
     }
     qputenv("DISPLAY", desktop.Display().toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");

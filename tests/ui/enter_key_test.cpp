@@ -5,7 +5,8 @@
 
 #include "tests/ui/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 class EnterKeyTest : public QObject {
     Q_OBJECT

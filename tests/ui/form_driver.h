@@ -11,9 +11,9 @@
 #include "tests/support/window_parts.h"
 #include "ui/error_box.h"
 
-namespace driver {
+namespace kelmora::testing {
 
-using namespace parts;
+using qt::ErrorPresenter;
 
 // Records what the error box would show, instead of showing it.
 class ErrorRecorder {
@@ -123,4 +123,4 @@ inline QStringList MemoLines(const TForm1& form)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-}  // namespace driver
+}  // namespace kelmora::testing

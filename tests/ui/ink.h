@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace ink {
+namespace kelmora::testing::ink {
 
 struct Span {
     int left = -1;
@@ -70,4 +70,4 @@ inline QString CutText(QWidget& widget, const QString& text)
     return {};
 }
 
-}  // namespace ink
+}  // namespace kelmora::testing::ink

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace user {
+namespace kelmora::testing::user {
 
 // One key press per character; those outside ASCII come as the text a
 // keyboard layout would send with them.
@@ -51,4 +51,4 @@ inline void ClickAt(QWidget* widget, QPoint at, bool twice = false)
     }
 }
 
-}  // namespace user
+}  // namespace kelmora::testing::user

@@ -26,6 +26,8 @@
 #include "ui/t_memo.h"
 
 using kelmora::qt::TMemo;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/support/report_text.h"
 #include "tests/ui/form_driver.h"
 
-namespace oracle {
+namespace kelmora::testing::oracle {
 
 using kelmora::qt::TForm1;
 
@@ -28,7 +28,7 @@ inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
     kelmora::ProblemState state{};
     for (const kelmora::CellId& cell : kelmora::GridCells(R, C)) {
         const QString name = QString::fromStdString(kelmora::CellName(cell));
-        const QString text = driver::CellText(driver::Cell(form, name));
+        const QString text = kelmora::testing::CellText(kelmora::testing::Cell(form, name));
         try {
             *kelmora::CellSlot(state, cell, R, C) = kelmora::StrToInt(text.toStdString());
         } catch (const kelmora::ConvertError& error) {
@@ -45,4 +45,4 @@ inline PressOutcome ExpectedPress(const TForm1& form, int R, int C)
     return outcome;
 }
 
-}  // namespace oracle
+}  // namespace kelmora::testing::oracle

@@ -15,7 +15,8 @@
 #include "tests/ui/form_driver.h"
 #include "ui/application.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 

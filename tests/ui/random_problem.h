@@ -12,7 +12,7 @@
 #include "form/cell_name.h"
 #include "form/grid_layout.h"
 
-namespace random_user {
+namespace kelmora::testing::random_user {
 
 // splitmix64.
 class Rng {
@@ -104,4 +104,4 @@ inline QList<Entry> InsideDomain(Rng& rng, int R, int C)
     return entries;
 }
 
-}  // namespace random_user
+}  // namespace kelmora::testing::random_user

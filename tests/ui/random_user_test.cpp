@@ -19,7 +19,8 @@
 #include "tests/ui/random_problem.h"
 
 using namespace kelmora::qt;
-using namespace random_user;
+using namespace kelmora::testing::random_user;
+using namespace kelmora::testing;
 
 // Fails the test with the seed, the event and the message, which is built
 // only when the condition does not hold.
@@ -103,10 +104,10 @@ public:
         , seed_(seed)
         , totals_(totals)
     {
-        QObject::connect(
-            driver::Button(form_, "Button1"), &QPushButton::clicked, [this] { ++creates_; });
-        QObject::connect(
-            driver::Button(form_, "Button2"), &QPushButton::clicked, [this] { ++presses_; });
+        QObject::connect(kelmora::testing::Button(form_, "Button1"), &QPushButton::clicked,
+            [this] { ++creates_; });
+        QObject::connect(kelmora::testing::Button(form_, "Button2"), &QPushButton::clicked,
+            [this] { ++presses_; });
     }
 
     // One action of the user, then the checks; a failure is left in the
@@ -117,8 +118,8 @@ public:
         const bool hadGrid = grid_;
         const int creates = creates_;
         const int presses = presses_;
-        const QString rows = driver::Counter(form_, "SpinEdit1")->text();
-        const QString cols = driver::Counter(form_, "SpinEdit2")->text();
+        const QString rows = kelmora::testing::Counter(form_, "SpinEdit1")->text();
+        const QString cols = kelmora::testing::Counter(form_, "SpinEdit2")->text();
         if (grid_)
             GridAction();
         else
@@ -238,7 +239,7 @@ private:
             KeyboardAction(rng_.Below(KeyboardRolls));
         } else if (roll < 65) {
             TSpinEdit* counter
-                = driver::Counter(form_, rng_.Percent(50) ? "SpinEdit1" : "SpinEdit2");
+                = kelmora::testing::Counter(form_, rng_.Percent(50) ? "SpinEdit1" : "SpinEdit2");
             const QPoint at = PointIn(counter);
             action_
                 = QString("click %1 at %2,%3").arg(counter->objectName()).arg(at.x()).arg(at.y());
@@ -261,7 +262,7 @@ private:
             Key(Qt::Key_A, Qt::ControlModifier);
             Key(Qt::Key_Delete);
         } else {
-            QPushButton* create = driver::Button(form_, "Button1");
+            QPushButton* create = kelmora::testing::Button(form_, "Button1");
             action_ = "click Создать";
             user::ClickAt(create, PointIn(create));
         }
@@ -282,7 +283,7 @@ private:
                           .arg(at.y());
             user::ClickAt(cell, at, twice);
         } else if (roll < 87) {
-            QPushButton* input = driver::Button(form_, "Button2");
+            QPushButton* input = kelmora::testing::Button(form_, "Button2");
             action_ = "click Ввод";
             user::ClickAt(input, PointIn(input));
         } else if (roll < 95) {
@@ -294,7 +295,7 @@ private:
             action_ = "fill the grid with data inside the domain";
             FillInsideDomain();
         } else {
-            TMemo* memo = driver::Memo(form_);
+            TMemo* memo = kelmora::testing::Memo(form_);
             action_ = "click the report and type into it";
             user::ClickAt(memo->viewport(), PointIn(memo->viewport()));
             user::TypeChars(Focused(), Digits(rng_, 2));
@@ -315,9 +316,9 @@ private:
             ? QString("%1").arg(value, 3, 10, QChar(u'0'))
             : QString::number(value);
         user::TypeChars(Focused(), typed);
-        USER_CHECK(driver::CellText(cell) == typed,
+        USER_CHECK(kelmora::testing::CellText(cell) == typed,
             QString("%1 shows '%2' after typing '%3'")
-                .arg(cell->objectName(), driver::CellText(cell), typed));
+                .arg(cell->objectName(), kelmora::testing::CellText(cell), typed));
     }
 
     void FillInsideDomain()
@@ -325,7 +326,7 @@ private:
         const QList<Entry> entries = InsideDomain(rng_, R_, C_);
         const bool byTab = rng_.Percent(50);
         for (qsizetype k = 0; k < entries.size(); ++k) {
-            TMaskEdit* cell = driver::Cell(form_, entries[k].name);
+            TMaskEdit* cell = kelmora::testing::Cell(form_, entries[k].name);
             const bool click = !byTab || k == 0;
             if (!click) {
                 Key(Qt::Key_Tab);
@@ -341,7 +342,7 @@ private:
     void CheckCounters()
     {
         for (const char* name : {"SpinEdit1", "SpinEdit2"}) {
-            const TSpinEdit* counter = driver::Counter(form_, name);
+            const TSpinEdit* counter = kelmora::testing::Counter(form_, name);
             // A leading sign at most, then nine ASCII digits at most.
             const QString text = counter->text();
             const bool signed_ = text.startsWith(u'-') || text.startsWith(u'+');
@@ -363,31 +364,31 @@ private:
         for (const kelmora::CellId& cell : kelmora::GridCells(R, C))
             expected << QString::fromStdString(kelmora::CellName(cell));
         QStringList names;
-        for (const TMaskEdit* cell : driver::Cells(form_))
+        for (const TMaskEdit* cell : kelmora::testing::Cells(form_))
             names << cell->objectName();
         USER_CHECK(names == expected,
             QString("a %1 by %2 grid expected, cells are %3").arg(R).arg(C).arg(names.join(' ')));
-        const QString rows = driver::Counter(form_, "SpinEdit1")->text();
-        const QString cols = driver::Counter(form_, "SpinEdit2")->text();
+        const QString rows = kelmora::testing::Counter(form_, "SpinEdit1")->text();
+        const QString cols = kelmora::testing::Counter(form_, "SpinEdit2")->text();
         USER_CHECK(rows == QString::number(R) && cols == QString::number(C),
             QString("counters show %1 and %2 for a %3 by %4 grid").arg(rows, cols).arg(R).arg(C));
         grid_ = true;
         R_ = R;
         C_ = C;
-        cells_ = driver::Cells(form_);
+        cells_ = kelmora::testing::Cells(form_);
         totals_.grids << QString("%1x%2").arg(R).arg(C);
     }
 
     // The grid stays as it was made, and every cell holds only what it may.
     void CheckCells(int creates)
     {
-        const auto count = driver::Cells(form_).size();
+        const auto count = kelmora::testing::Cells(form_).size();
         USER_CHECK(creates == 0 && count == cells_.size(),
             QString("Создать ran again on the grid's screen; %1 cells now, %2 made")
                 .arg(count)
                 .arg(cells_.size()));
         for (const TMaskEdit* cell : cells_) {
-            const QString text = driver::CellText(cell);
+            const QString text = kelmora::testing::CellText(cell);
             bool allowed = text.size() <= 3;
             for (const QChar ch : text)
                 allowed = allowed && (ch == u' ' || (ch >= u'0' && ch <= u'9'));
@@ -397,7 +398,7 @@ private:
 
     void CheckReportArea(int presses)
     {
-        const QString memo = driver::Memo(form_)->toPlainText();
+        const QString memo = kelmora::testing::Memo(form_)->toPlainText();
         const qsizetype messages = errors_.messages.size();
         if (presses == 0) {
             USER_CHECK(memo == memo_, "the report area changed without a press");
@@ -437,9 +438,9 @@ private:
     Rng& rng_;
     const std::uint64_t seed_;
     Totals& totals_;
-    driver::ShownForm shown_;
+    kelmora::testing::ShownForm shown_;
     TForm1& form_ = shown_.form;
-    driver::ErrorRecorder& errors_ = shown_.errors;
+    kelmora::testing::ErrorRecorder& errors_ = shown_.errors;
     int creates_ = 0;
     int presses_ = 0;
     bool grid_ = false;
@@ -501,10 +502,10 @@ private slots:
     // keyboard sends it) built a second set of empty cells over the first.
     void spaceAfterCreate()
     {
-        driver::ShownForm shown;
-        driver::CreateGrid(shown.form, 2, 2);
+        kelmora::testing::ShownForm shown;
+        kelmora::testing::CreateGrid(shown.form, 2, 2);
         QTest::keyClick(shown.form.windowHandle(), Qt::Key_Space);
-        QCOMPARE(driver::Cells(shown.form).size(), 8);
+        QCOMPARE(kelmora::testing::Cells(shown.form).size(), 8);
     }
 };
 

@@ -8,7 +8,8 @@
 #include "tests/support/press_error_cases.h"
 #include "tests/ui/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 

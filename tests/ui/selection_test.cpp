@@ -7,7 +7,8 @@
 #include "tests/ui/desktop_test_main.h"
 #include "tests/ui/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 class SelectionTest : public QObject {
     Q_OBJECT

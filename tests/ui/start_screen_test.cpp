@@ -12,7 +12,8 @@
 #include "tests/support/counter_cases.h"
 #include "tests/ui/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 

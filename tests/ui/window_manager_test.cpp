@@ -12,6 +12,8 @@
 #include "ui/t_form1.h"
 
 using kelmora::qt::TForm1;
+using namespace kelmora::qt;
+using namespace kelmora::testing;
 
 namespace {
 
@@ -91,17 +93,17 @@ private slots:
     // stays as the user left it.
     void reportSelectionIsThePrimarySelection()
     {
-        driver::ShownForm shown;
+        kelmora::testing::ShownForm shown;
         TForm1& form = shown.form;
-        driver::CreateGrid(form, 2, 2);
-        driver::TypeExample(form);
-        driver::Click(parts::Button(form, "Button2"));
+        kelmora::testing::CreateGrid(form, 2, 2);
+        kelmora::testing::TypeExample(form);
+        kelmora::testing::Click(kelmora::testing::Button(form, "Button2"));
         QClipboard* clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard->supportsSelection());
         clipboard->setText(QStringLiteral("before"));
         clipboard->setText(QStringLiteral("none"), QClipboard::Selection);
 
-        auto* memo = parts::Memo(form);
+        auto* memo = kelmora::testing::Memo(form);
         QWidget* view = memo->viewport();
         const int number = static_cast<int>(memo->toPlainText().lastIndexOf(u"115"));
         const QRect first = memo->CharacterRect(number);
@@ -116,9 +118,9 @@ private slots:
         QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("115"));
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
 
-        driver::TypeCell(form, "Matrix11", "");
-        QTest::mouseClick(parts::Cell(form, "Matrix11"), Qt::MiddleButton);
-        QCOMPARE(parts::Cell(form, "Matrix11")->text(), QStringLiteral("115"));
+        kelmora::testing::TypeCell(form, "Matrix11", "");
+        QTest::mouseClick(kelmora::testing::Cell(form, "Matrix11"), Qt::MiddleButton);
+        QCOMPARE(kelmora::testing::Cell(form, "Matrix11")->text(), QStringLiteral("115"));
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
     }
 
