@@ -2,27 +2,38 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "form/dpi_scale.h"
 #include "form/error_text.h"
-#include "form/form_layout.h"
+#include "form/form_flow.h"
 #include "form/grid_layout.h"
 #include "form/grid_screen.h"
-#include "win32/form_font.h"
+#include "win32/t_button.h"
+#include "win32/t_label.h"
+#include "win32/t_mask_edit.h"
+#include "win32/t_memo.h"
+#include "win32/t_spin_edit.h"
 #include "win32/wide_text.h"
-#include "win32/window_dpi.h"
 #include "win32/windows_error.h"
 
 namespace kelmora::win32 {
 namespace {
 
 constexpr wchar_t ClassName[] = L"TForm1";
+
+template <typename Kind>
+std::unique_ptr<ChildWindow> Made(
+    HWND parent, const kelmora::ControlSpec& control, int id, HFONT font)
+{
+    auto made = std::make_unique<Kind>();
+    made->Create(parent, control, id, font);
+    return made;
+}
 
 bool IsPushButton(HWND control)
 {
@@ -46,34 +57,16 @@ void TForm1::Register(HINSTANCE instance)
         ThrowLastError("Не удалось зарегистрировать класс главного окна");
 }
 
-std::array<ChildWindow*, 7> TForm1::Components()
+template <typename Kind>
+Kind& TForm1::As(kelmora::Part part) const
 {
-    return {&SpinEdit1, &SpinEdit2, &Label1, &Label2, &Button1, &Button2, &Memo1};
-}
-
-ChildWindow& TForm1::Component(std::string_view name)
-{
-    for (ChildWindow* control : Components())
-        if (control->Name() == name)
-            return *control;
-    throw std::logic_error("the form has no control " + std::string(name));
-}
-
-template <typename Visit>
-void TForm1::ForEachControl(Visit visit)
-{
-    for (ChildWindow* control : Components())
-        visit(*control);
-    for (const std::unique_ptr<TMaskEdit>& cell : cells_)
-        visit(*cell);
+    return dynamic_cast<Kind&>(children_.At(part));
 }
 
 TForm1::TForm1(HINSTANCE instance, ErrorPresenter errors)
     : errors_(std::move(errors))
-    , dpi_(ScreenDpi())
-    , font_(CreateFormFont(dpi_))
 {
-    const kelmora::Bounds b = kelmora::ScaleToDpi(kelmora::FormBounds, dpi_);
+    const kelmora::Bounds b = placement_.WindowBounds();
     const std::wstring caption = Widen(kelmora::FormCaption);
     if (!CreateWindowExW(0, ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
             b.left, b.top, b.width, b.height, nullptr, nullptr, instance, this)) {
@@ -168,7 +161,7 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_SIZE:
-        FitClientArea();
+        placement_.FitClientArea();
         return 0;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -191,180 +184,21 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TForm1::OnCreate()
 {
-    // Made on a monitor of another density than the screen's.
-    if (const int dpi = WindowDpi(window_); dpi != dpi_) {
-        dpi_ = dpi;
-        font_ = CreateFormFont(dpi_);
-        const kelmora::Bounds b = kelmora::ScaleToDpi(kelmora::FormBounds, dpi_);
-        SetWindowPos(
-            window_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    HFONT font = font_.get();
-    // Each control at its place scaled to the window's density; the form's
-    // own place kept for laying it again.
-    auto create = [&](auto& control, std::string_view name) {
-        kelmora::ControlSpec form = kelmora::FormControl(name);
-        control.formBounds = form.bounds;
-        form.bounds = kelmora::ScaleToDpi(form.bounds, dpi_);
-        control.Create(window_, form, NextId(), font);
-    };
-    create(SpinEdit1, "SpinEdit1");
-    create(SpinEdit2, "SpinEdit2");
-    create(Label1, "Label1");
-    create(Label2, "Label2");
-    create(Button1, "Button1");
-    create(Button2, "Button2");
-    create(Memo1, "Memo1");
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
-    ForEachControl(
-        [this](ChildWindow& control) { control.OnEnter = [this, &control] { Entered(control); }; });
-    FitClientArea();
-}
-
-RECT TForm1::ContentBounds(const ChildWindow& control) const
-{
-    RECT bounds{};
-    bool first = true;
-    for (HWND part : control.Windows()) {
-        if (!part)
-            continue;
-        RECT r{};
-        GetWindowRect(part, &r);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-        const ScrollOffset offset = scroll_.Offset();
-        OffsetRect(&r, offset.x, offset.y);
-        if (first)
-            bounds = r;
-        else
-            UnionRect(&bounds, &bounds, &r);
-        first = false;
-    }
-    return bounds;
-}
-
-RECT TForm1::OnScreen(const kelmora::Bounds& form) const
-{
-    const kelmora::Bounds b = kelmora::ScaleToDpi(form, dpi_);
-    const ScrollOffset offset = scroll_.Offset();
-    return {b.left - offset.x, b.top - offset.y, b.left + b.width - offset.x,
-        b.top + b.height - offset.y};
-}
-
-RECT TForm1::CellBounds(const kelmora::Bounds& form) const
-{
-    RECT bounds = OnScreen(form);
-    bounds.bottom = bounds.top + cellHeight_;
-    return bounds;
-}
-
-void TForm1::Place(ChildWindow& control, kelmora::Point at) const
-{
-    control.formBounds.left = at.x;
-    control.formBounds.top = at.y;
-    // Its edges are scaled at the new place, so its size may differ by a
-    // pixel from the one it had at the old.
-    const RECT bounds = OnScreen(control.formBounds);
-    SetWindowPos(control.Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-        bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TForm1::LayOut()
-{
-    for (ChildWindow* control : Components())
-        control->Lay(OnScreen(control->formBounds), font_.get());
-    for (const std::unique_ptr<TMaskEdit>& cell : cells_)
-        cell->Lay(CellBounds(cell->formBounds), CellFont());
-}
-
-void TForm1::FitCellFont()
-{
-    // As high as the font's line plus the border, at the window's density.
-    cellHeight_ = LineHeight(font_.get()) + kelmora::ScaleToDpi(kelmora::CellBorder, dpi_);
-    // A face wider than the form's own (the system's stand-in where the form's
-    // bitmap font is missing) would scroll the first of three digits out of
-    // the cell's inside, its client edge off, its margins none. The narrowest
-    // cell is the width scaled and rounded down.
-    const int narrowest = kelmora::CellWidth * dpi_ / kelmora::FormDpi;
-    cellFont_
-        = FitDigits(font_.get(), kelmora::CellDigits, narrowest - 2 * GetSystemMetrics(SM_CXEDGE));
+    placement_.Attach(window_);
+    kelmora::CreateForm(*this);
+    As<TButton>(kelmora::Part::CreateButton).OnClick = [this] { Button1Click(); };
+    As<TButton>(kelmora::Part::InputButton).OnClick = [this] { Button2Click(); };
+    placement_.FitClientArea();
 }
 
 void TForm1::ChangeDpi(int dpi, const RECT& suggested)
 {
-    dpi_ = dpi;
-    // The old fonts stay alive until every control has its new one.
-    FontObject oldFont = std::exchange(font_, CreateFormFont(dpi_));
-    FontObject oldCellFont = std::move(cellFont_);
-    if (!cells_.empty())
-        FitCellFont();
-    // Laid again from the content's top left; the view then follows the focus.
-    ShiftChildren(scroll_.Scroll(window_, SB_HORZ, SB_TOP));
-    ShiftChildren(scroll_.Scroll(window_, SB_VERT, SB_TOP));
-    LayOut();
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    FitClientArea();
+    placement_.ChangeDpi(dpi, suggested);
     if (ChildWindow* focused = ChildWindow::FromHandle(focus_))
         Entered(*focused);
 }
 
-void TForm1::Show(const ChildWindow& control, bool shown)
-{
-    for (HWND part : control.Windows())
-        if (part)
-            ShowWindow(part, shown ? SW_SHOW : SW_HIDE);
-}
-
-void TForm1::Entered(const ChildWindow& control)
-{
-    focus_ = control.Handle();
-    // Tab to a control out of view brings it into view.
-    ShiftChildren(scroll_.Reveal(window_, ContentBounds(control)));
-}
-
-void TForm1::ShiftChildren(POINT moved)
-{
-    if (moved.x == 0 && moved.y == 0)
-        return;
-    // One batch for every control: moving a hundred cells one by one
-    // repaints the window a hundred times.
-    HDWP batch
-        = BeginDeferWindowPos(static_cast<int>(kelmora::FormControls.size() + 2 + cells_.size()));
-    ForEachControl([&](const ChildWindow& control) {
-        for (HWND part : control.Windows()) {
-            if (!part || !batch)
-                continue;
-            RECT r{};
-            GetWindowRect(part, &r);
-            MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-            batch = DeferWindowPos(batch, part, nullptr, r.left - moved.x, r.top - moved.y, 0, 0,
-                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    });
-    if (batch)
-        EndDeferWindowPos(batch);
-    InvalidateRect(window_, nullptr, TRUE);
-}
-
-void TForm1::FitClientArea()
-{
-    // The content reaches as far right and down as the shown controls do.
-    SIZE content{};
-    ForEachControl([&](const ChildWindow& control) {
-        if (!control.Handle() || !(GetWindowLongPtrW(control.Handle(), GWL_STYLE) & WS_VISIBLE))
-            return;
-        const RECT r = ContentBounds(control);
-        content.cx = std::max<LONG>(content.cx, r.right);
-        content.cy = std::max<LONG>(content.cy, r.bottom);
-    });
-    ShiftChildren(scroll_.Fit(window_, content));
-}
-
-void TForm1::OnScroll(int bar, int request)
-{
-    ShiftChildren(scroll_.Scroll(window_, bar, request));
-}
+void TForm1::OnScroll(int bar, int request) { placement_.Scroll(bar, request); }
 
 void TForm1::ShowException(std::string_view message) const
 {
@@ -402,44 +236,91 @@ bool TForm1::RouteKey(MSG& message)
     return IsDialogMessageW(window_, &message) != 0;
 }
 
-void TForm1::Button1Click()
+void TForm1::Button1Click() { kelmora::CreateGrid(session_, *this); }
+
+void TForm1::Button2Click() { kelmora::EnterData(session_, *this); }
+
+int TForm1::RowCount() const { return As<TSpinEdit>(kelmora::Part::RowsCounter).Value(); }
+
+int TForm1::ColCount() const { return As<TSpinEdit>(kelmora::Part::ColsCounter).Value(); }
+
+void TForm1::Entered(const ChildWindow& control)
 {
-    const std::optional<kelmora::GridScreen> created
-        = session_.CreateGrid(std::to_string(RowCount()), std::to_string(ColCount()));
-    if (!created)
-        return;
-    const kelmora::GridScreen& screen = *created;
-    for (const kelmora::Part part : screen.hidden)
-        Show(Component(kelmora::FormControl(part).name), false);
-    FitCellFont();
-    for (const kelmora::GridCell& cell : screen.cells) {
-        auto& edit = *cells_.emplace_back(std::make_unique<TMaskEdit>());
-        // Its height comes from its font, not from the form.
-        edit.formBounds = {cell.place.x, cell.place.y, kelmora::CellWidth, 0};
-        edit.Create(window_, cell, CellBounds(edit.formBounds), NextId(), CellFont());
-        edit.OnEnter = [this, &edit] { Entered(edit); };
-    }
-    for (const kelmora::PlacedControl& placed : {screen.inputButton, screen.report}) {
-        ChildWindow& control = Component(kelmora::FormControl(placed.part).name);
-        Place(control, placed.place);
-        Show(control, true);
-    }
-    FitClientArea();
-    // The create button had the focus and is hidden now; typing starts in
-    // the first cell.
-    SetFocus(cells_.at(screen.firstFocus)->Handle());
+    focus_ = control.Handle();
+    // Tab to a control out of view brings it into view.
+    placement_.Reveal(control);
 }
 
-void TForm1::Button2Click()
+void TForm1::CreateControl(const kelmora::ControlSpec& control)
 {
-    std::vector<std::string> cells;
-    cells.reserve(cells_.size());
-    for (const std::unique_ptr<TMaskEdit>& cell : cells_)
-        cells.push_back(cell->Text());
-    const kelmora::PressResult press = session_.Press(cells);
-    if (!press.error.empty())
-        return ShowException(press.error);
-    Memo1.Append(press.report);
+    // At its place scaled to the window's density; the form's own place is
+    // kept for laying it again.
+    kelmora::ControlSpec scaled = control;
+    scaled.bounds = kelmora::ScaleToDpi(control.bounds, placement_.Dpi());
+    const int id = NextId();
+    std::unique_ptr<ChildWindow> made = [&]() -> std::unique_ptr<ChildWindow> {
+        switch (control.kind) {
+        case kelmora::ControlKind::Counter:
+            return Made<TSpinEdit>(window_, scaled, id, placement_.Font());
+        case kelmora::ControlKind::Label:
+            return Made<TLabel>(window_, scaled, id, placement_.Font());
+        case kelmora::ControlKind::Button:
+            return Made<TButton>(window_, scaled, id, placement_.Font());
+        case kelmora::ControlKind::Report:
+            return Made<TMemo>(window_, scaled, id, placement_.Font());
+        }
+        throw std::logic_error("the form has a control of no kind the window makes");
+    }();
+    made->formBounds = control.bounds;
+    made->OnEnter = [this, &entered = *made] { Entered(entered); };
+    children_.parts.at(static_cast<std::size_t>(control.part)) = std::move(made);
+}
+
+void TForm1::CreateCell(const kelmora::GridCell& cell)
+{
+    if (children_.cells.empty())
+        placement_.FitCellFont();
+    TMaskEdit& edit = *children_.cells.emplace_back(std::make_unique<TMaskEdit>());
+    // Its height comes from its font, not from the form.
+    edit.formBounds = {cell.place.x, cell.place.y, kelmora::CellWidth, 0};
+    edit.Create(
+        window_, cell, placement_.CellBounds(edit.formBounds), NextId(), placement_.CellFont());
+    edit.OnEnter = [this, &edit] { Entered(edit); };
+}
+
+void TForm1::Show(kelmora::Part part, bool shown)
+{
+    // A counter's arrows go with it.
+    for (HWND window : children_.At(part).Windows())
+        if (window)
+            ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+}
+
+void TForm1::Move(kelmora::Part part, kelmora::Point place)
+{
+    placement_.Place(children_.At(part), place);
+}
+
+void TForm1::FitContent() { placement_.FitClientArea(); }
+
+void TForm1::FocusCell(std::size_t index) { SetFocus(children_.cells.at(index)->Handle()); }
+
+std::string TForm1::CounterText(kelmora::Part counter) const
+{
+    return As<TSpinEdit>(counter).Text();
+}
+
+std::string TForm1::CellText(std::size_t index) const { return children_.cells.at(index)->Text(); }
+
+void TForm1::AppendReport(std::string_view lines)
+{
+    As<TMemo>(kelmora::Part::Report).Append(std::string(lines));
+}
+
+void TForm1::ShowError(std::string_view text)
+{
+    if (errors_)
+        errors_(window_, Widen(text));
 }
 
 }  // namespace kelmora::win32

@@ -1,34 +1,32 @@
 #pragma once
-// The main window on the Win32 controls.
+// The main window on the Win32 controls, a view of the window model: the
+// form's flow (form/form_flow.h) makes its seven controls at start and runs
+// both clicks, and the window makes, places, shows and reads its controls as
+// the flow asks. Where they stand on the screen is the placement's.
 //
-// Setup screen: Label1/SpinEdit1 (rows R), Label2/SpinEdit2 (columns C) and
-// Button1 "Создать". Button1Click hides them, builds the input grid on the
-// client area and shows Button2 "Ввод" and the report area Memo1 beside it.
-// Button2Click reads the cells into the problem state, lets the core check,
-// solve and write the report, and appends that report to Memo1. Errors go to
-// the error presenter the form was made with.
+// Setup screen: two counters (R and C) under their labels and "Создать".
+// Button1Click hides them, builds the input grid and shows "Ввод" with the
+// report area beside it; Button2Click hands every cell's text to the session
+// and appends the report, or shows its error through the error presenter the
+// form was made with.
 
 #include <windows.h>
 
-#include <array>
 #include <exception>
-#include <memory>
+#include <string>
 #include <string_view>
-#include <vector>
 
+#include "form/form_layout.h"
+#include "form/form_view.h"
 #include "form/session.h"
-#include "win32/client_scroll.h"
+#include "win32/child_window.h"
 #include "win32/error_box.h"
-#include "win32/gdi_object.h"
-#include "win32/t_button.h"
-#include "win32/t_label.h"
-#include "win32/t_mask_edit.h"
-#include "win32/t_memo.h"
-#include "win32/t_spin_edit.h"
+#include "win32/form_children.h"
+#include "win32/form_placement.h"
 
 namespace kelmora::win32 {
 
-class TForm1 {
+class TForm1 final : private kelmora::FormView {
 public:
     // Registers the window class; once per process, before the first form.
     // Throws a WindowsError when the system refuses.
@@ -47,9 +45,13 @@ public:
     // main window does.
     void EndProgramOnClose() { endsProgram_ = true; }
 
-    // R and C, read from the counters whenever they are needed.
-    int RowCount() const { return SpinEdit1.Value(); }
-    int ColCount() const { return SpinEdit2.Value(); }
+    // The form's control for the part (for a counter, its edit with the
+    // arrows beside it).
+    const ChildWindow& Control(kelmora::Part part) const { return children_.At(part); }
+
+    // R and C as the counters read now, by the counter rule.
+    int RowCount() const;
+    int ColCount() const;
 
     // Keys that the window handles before the dialog manager (Enter on a
     // button) and the dialog manager's own (Tab order); true when the
@@ -59,67 +61,41 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // The form's components, in its order.
-    TSpinEdit SpinEdit1;
-    TSpinEdit SpinEdit2;
-    TLabel Label1;
-    TLabel Label2;
-    TButton Button1;
-    TButton Button2;
-    TMemo Memo1;
-
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
-    // The window moved to a display of another density: the suggested outer
-    // bounds, every control re-laid and the fonts made again.
     void ChangeDpi(int dpi, const RECT& suggested);
     void OnScroll(int bar, int request);
     void ShowException(std::string_view message) const;
     // A handler's failure in the error box; never throws.
     void ShowFailure(const std::exception_ptr& failure) const noexcept;
 
+    // The window model's view.
+    void CreateControl(const kelmora::ControlSpec& control) override;
+    void CreateCell(const kelmora::GridCell& cell) override;
+    void Show(kelmora::Part part, bool shown) override;
+    void Move(kelmora::Part part, kelmora::Point place) override;
+    void FitContent() override;
+    void FocusCell(std::size_t index) override;
+    std::string CounterText(kelmora::Part counter) const override;
+    std::string CellText(std::size_t index) const override;
+    void AppendReport(std::string_view lines) override;
+    void ShowError(std::string_view text) override;
+
+    // The part's control as the kind the form gives it.
+    template <typename Kind>
+    Kind& As(kelmora::Part part) const;
     // Each control's next identifier, in creation order.
     int NextId() { return nextId_++; }
-    // Where the control sits on the scrolled area: its place in the client
-    // area plus the scroll offset.
-    RECT ContentBounds(const ChildWindow& control) const;
-    // Bounds on the scrolled area at 96 pixels per inch, in the client area
-    // at the window's density.
-    RECT OnScreen(const kelmora::Bounds& form) const;
-    // A cell's bounds: its width scaled, its height from its font.
-    RECT CellBounds(const kelmora::Bounds& form) const;
-    // Moves the control's top left corner to a place on the scrolled area,
-    // given at 96 pixels per inch, its size kept at that density.
-    void Place(ChildWindow& control, kelmora::Point at) const;
-    // Every control at its place for the window's density, in its font.
-    void LayOut();
-    // The cells' font and height for the window's density.
-    void FitCellFont();
-    HFONT CellFont() const { return cellFont_.get() ? cellFont_.get() : font_.get(); }
-    static void Show(const ChildWindow& control, bool shown);
     // Focus tracking and bringing a control tabbed to into view.
     void Entered(const ChildWindow& control);
-    // Moves every control by the scroll's move.
-    void ShiftChildren(POINT moved);
-    void FitClientArea();
-    // The seven components in the form's order, then the cells.
-    std::array<ChildWindow*, 7> Components();
-    // The component of that name in the form's description.
-    ChildWindow& Component(std::string_view name);
-    template <typename Visit>
-    void ForEachControl(Visit visit);
 
     HWND window_ = nullptr;
     ErrorPresenter errors_;
-    int dpi_;  // the window's pixels per inch
-    FontObject font_;
-    FontObject cellFont_;  // empty while the cells fit in the form's font
-    int cellHeight_ = 0;
     std::exception_ptr createFailure_;  // why WM_CREATE refused the window
-    std::vector<std::unique_ptr<TMaskEdit>> cells_;  // in creation order
-    ClientScroll scroll_;
+    FormChildren children_;
+    FormPlacement placement_{children_};
     HWND focus_ = nullptr;  // the control that last had the focus
     int nextId_ = 100;
     kelmora::Session session_;

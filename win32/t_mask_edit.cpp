@@ -49,7 +49,7 @@ void TMaskEdit::Lay(const RECT& bounds, HFONT font)
     SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
-std::string TMaskEdit::Text() const { return std::string(kelmora::CellEditText(Showing())); }
+std::string TMaskEdit::Text() const { return Showing().places; }
 
 kelmora::CellEdit TMaskEdit::Showing() const
 {

@@ -19,8 +19,8 @@ public:
     // parent's client area.
     void Create(HWND parent, const kelmora::GridCell& cell, const RECT& bounds, int id, HFONT font);
 
-    // The cell's value as the run converts it (UTF-8): the shown places less
-    // their trailing blanks.
+    // The places as the cell shows them (UTF-8), blanks included; a press
+    // reads the number from them.
     std::string Text() const;
 
     void Lay(const RECT& bounds, HFONT font) override;

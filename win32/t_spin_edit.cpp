@@ -43,7 +43,9 @@ void TSpinEdit::Lay(const RECT& bounds, HFONT font)
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-int TSpinEdit::Value() const { return kelmora::CounterValue(Narrow(WindowText(Handle()))); }
+std::string TSpinEdit::Text() const { return Narrow(WindowText(Handle())); }
+
+int TSpinEdit::Value() const { return kelmora::CounterValue(Text()); }
 
 void TSpinEdit::OnCommand(int code)
 {

@@ -4,6 +4,8 @@
 // the arrow keys and the wheel step from it; the text is clamped into the
 // range when the focus leaves.
 
+#include <string>
+
 #include "form/form_layout.h"
 #include "win32/child_window.h"
 
@@ -14,6 +16,8 @@ public:
     // The edit reads the start value; the arrows follow it in creation order.
     void Create(HWND parent, const kelmora::ControlSpec& form, int id, HFONT font);
 
+    // The text as it stands, before the focus leaves and clamps it (UTF-8).
+    std::string Text() const;
     // The text as a decimal number clamped into 2..10; 2 when the text is
     // not a number.
     int Value() const;

@@ -49,7 +49,7 @@ int RunGuarded(const std::function<int()>& body, const ErrorPresenter& errors)
     } catch (const std::exception& error) {
         errors(nullptr, Widen(kelmora::ErrorBoxText(error.what())));
     } catch (...) {
-        errors(nullptr, Widen(kelmora::ErrorBoxText("Неизвестная ошибка")));
+        errors(nullptr, Widen(kelmora::ErrorBoxText(kelmora::UnknownErrorText)));
     }
     return 1;
 }

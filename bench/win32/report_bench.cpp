@@ -20,6 +20,7 @@
 #include "form/cell_slot.h"
 #include "win32/error_box.h"
 #include "win32/t_form1.h"
+#include "win32/t_mask_edit.h"
 #include "win32/win_app.h"
 
 using kelmora::win32::ChildWindow;
@@ -68,14 +69,16 @@ public:
         UpdateWindow(form_.Handle());
         PumpUntilPainted();
         const kelmora::testing::Problem problem = kelmora::bench::Balanced10();
-        SetWindowTextW(form_.SpinEdit1.Handle(), std::to_wstring(problem.R()).c_str());
-        SetWindowTextW(form_.SpinEdit2.Handle(), std::to_wstring(problem.C()).c_str());
+        SetWindowTextW(form_.Control(kelmora::Part::RowsCounter).Handle(),
+            std::to_wstring(problem.R()).c_str());
+        SetWindowTextW(form_.Control(kelmora::Part::ColsCounter).Handle(),
+            std::to_wstring(problem.C()).c_str());
         if (form_.RowCount() != problem.R() || form_.ColCount() != problem.C())
             Stop("the counters do not read the grid's size");
         form_.Button1Click();
         FillCells(problem);
         PumpUntilPainted();
-        memo_ = form_.Memo1.Handle();
+        memo_ = form_.Control(kelmora::Part::Report).Handle();
     }
 
     PressMs Press() override

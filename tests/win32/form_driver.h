@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +20,8 @@
 #include "win32/clipboard_text.h"
 #include "win32/error_box.h"
 #include "win32/t_form1.h"
+#include "win32/t_mask_edit.h"
+#include "win32/t_spin_edit.h"
 #include "win32/wide_text.h"
 
 namespace driver {
@@ -57,11 +58,9 @@ inline std::vector<std::string> CellNames(const TForm1& form)
 // The control of that name: one of the form's seven or a cell.
 inline const ChildWindow* Component(const TForm1& form, std::string_view name)
 {
-    const std::array<const ChildWindow*, 7> components{&form.SpinEdit1, &form.SpinEdit2,
-        &form.Label1, &form.Label2, &form.Button1, &form.Button2, &form.Memo1};
-    for (const ChildWindow* control : components)
-        if (control->Name() == name)
-            return control;
+    for (const kelmora::ControlSpec& control : kelmora::FormControls)
+        if (control.name == name)
+            return &form.Control(control.part);
     for (const TMaskEdit* cell : Cells(form))
         if (cell->Name() == name)
             return cell;
@@ -295,7 +294,7 @@ inline void Press(TForm1& form) { Click(form, "Button2"); }
 // The report area's text with its line ends as the model writes them ('\n').
 inline std::string Report(const TForm1& form)
 {
-    return Narrow(WithoutCr(Text(form.Memo1.Handle())));
+    return Narrow(WithoutCr(Text(form.Control(kelmora::Part::Report).Handle())));
 }
 
 // The report the example gives after n presses.

@@ -49,7 +49,7 @@ void EnterExample(TForm1& form)
                 SetWindowTextW(child, value);
     }
     form.Button2Click();
-    SetFocus(form.Button2.Handle());
+    SetFocus(form.Control(kelmora::Part::InputButton).Handle());
 }
 
 }  // namespace
