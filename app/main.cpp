@@ -8,7 +8,6 @@
 #include "ui/t_form1.h"
 
 using kelmora::qt::Application;
-using kelmora::qt::Form1;
 using kelmora::qt::NoGraphicalSession;
 using kelmora::qt::NoGraphicalSessionMessage;
 using kelmora::qt::TForm1;
@@ -20,10 +19,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     Application app(argc > 0 ? argv[0] : nullptr);
-    TForm1 window;
-    Form1 = &window;
-    window.show();
-    const int status = Application::exec();
-    Form1 = nullptr;
-    return status;
+    // The program's one main window, as the form names it.
+    TForm1 Form1;
+    Form1.show();
+    return Application::exec();
 }

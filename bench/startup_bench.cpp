@@ -8,16 +8,12 @@
 #include "ui/t_form1.h"
 
 using kelmora::qt::Application;
-using kelmora::qt::Form1;
 using kelmora::qt::TForm1;
 
 int main(int argc, char* argv[])
 {
     const auto mainStart = std::chrono::steady_clock::now();
     Application app(argc > 0 ? argv[0] : nullptr);
-    TForm1 window;
-    Form1 = &window;
-    const int status = ReportFirstPaint("startup_bench", window, mainStart);
-    Form1 = nullptr;
-    return status;
+    TForm1 Form1;
+    return ReportFirstPaint("startup_bench", Form1, mainStart);
 }

@@ -15,8 +15,6 @@
 
 namespace kelmora::qt {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 const QPoint OuterPosition(FormBounds.left, FormBounds.top);

@@ -69,7 +69,4 @@ private:
     bool followFrame_ = true;
 };
 
-// The program's one main window, set by main() once it exists.
-extern TForm1* Form1;
-
 }  // namespace kelmora::qt
