@@ -374,17 +374,7 @@ void TForm1::ShowException(std::string_view message) const
 
 void TForm1::ShowFailure(const std::exception_ptr& failure) const noexcept
 {
-    try {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            ShowException(error.what());
-        } catch (...) {
-            ShowException("Неизвестная ошибка");
-        }
-    } catch (...) {
-        // Showing it failed too: nothing is left to tell the user with.
-    }
+    PresentFailure(errors_, window_, failure);
 }
 
 bool TForm1::RouteKey(MSG& message)
