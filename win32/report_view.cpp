@@ -11,6 +11,7 @@
 #include "win32/report_menu.h"
 #include "win32/report_rows.h"
 #include "win32/themed_edge.h"
+#include "win32/window_proc.h"
 
 namespace kelmora::win32 {
 namespace {
@@ -711,42 +712,16 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* view = reinterpret_cast<ReportView*>(GetWindowLongPtrW(window, 0));
-    // No exception may leave through the system's frames.
-    try {
-        if (message == WM_NCCREATE) {
-            SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new ReportView(window)));
-            return DefWindowProcW(window, message, wParam, lParam);
-        }
-        if (message == WM_NCDESTROY) {
-            SetWindowLongPtrW(window, 0, 0);
-            delete view;
-            return DefWindowProcW(window, message, wParam, lParam);
-        }
-        if (view)
-            return view->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return message == WM_NCCREATE ? FALSE : 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 const wchar_t* ReportViewClass()
 {
     static constexpr wchar_t name[] = L"KelmoraReportView";
     static const ATOM registered = [] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
+        WNDCLASSEXW c = ObjectWindowClass<ReportView, OwnedByWindow<ReportView>>(
+            name, GetModuleHandleW(nullptr));
         c.style = CS_DBLCLKS;
-        c.lpfnWndProc = &ViewProc;
-        c.cbWndExtra = sizeof(ReportView*);
-        c.hInstance = GetModuleHandleW(nullptr);
         c.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
-        c.lpszClassName = name;
         return RegisterClassExW(&c);
     }();
     static_cast<void>(registered);

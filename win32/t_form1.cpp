@@ -151,9 +151,8 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
-    case ControlFailed:
-        ShowException(reinterpret_cast<const char*>(lParam));
-        return 0;
+    case WindowFailed:
+        return PresentFailure(errors_, window_, FailureOf(lParam));
     case WM_HSCROLL:
     case WM_VSCROLL:
         // The counters' arrows report here too; only the window's own bars
