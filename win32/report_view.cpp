@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "win32/clipboard_text.h"
+#include "win32/gdi_object.h"
 #include "win32/report_menu.h"
 #include "win32/report_rows.h"
 #include "win32/themed_edge.h"
@@ -20,32 +21,6 @@ namespace {
 // the first row, as the system's edit leaves them.
 constexpr int Margin = 1;
 constexpr int TopMargin = 1;
-
-// The window's font selected into one of its device contexts for as long
-// as it lives.
-class FontDc {
-public:
-    FontDc(HWND window, HFONT font)
-        : window_(window)
-        , dc_(GetDC(window))
-        , old_(SelectObject(dc_, font ? font : GetStockObject(SYSTEM_FONT)))
-    {
-    }
-    ~FontDc()
-    {
-        SelectObject(dc_, old_);
-        ReleaseDC(window_, dc_);
-    }
-    FontDc(const FontDc&) = delete;
-    FontDc& operator=(const FontDc&) = delete;
-
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
 
 int Width(HDC dc, std::wstring_view piece)
 {
@@ -136,7 +111,7 @@ private:
         const FitText fit = [&dc](std::wstring_view piece, int width) {
             int fits = 0;
             SIZE size{};
-            GetTextExtentExPointW(dc.Get(), piece.data(), static_cast<int>(piece.size()), width,
+            GetTextExtentExPointW(dc.get(), piece.data(), static_cast<int>(piece.size()), width,
                 &fits, nullptr, &size);
             return static_cast<std::size_t>(std::max(fits, 0));
         };
@@ -204,7 +179,7 @@ private:
     {
         const FontDc dc(window_, font_);
         const int x = Margin
-            + Width(dc.Get(), std::wstring_view(text_).substr(rows_[row], at - rows_[row]));
+            + Width(dc.get(), std::wstring_view(text_).substr(rows_[row], at - rows_[row]));
         return {x, RowTop(row)};
     }
 
@@ -233,7 +208,7 @@ private:
         const FontDc dc(window_, font_);
         int fits = 0;
         SIZE size{};
-        GetTextExtentExPointW(dc.Get(), piece.data(), static_cast<int>(piece.size()), INT_MAX,
+        GetTextExtentExPointW(dc.get(), piece.data(), static_cast<int>(piece.size()), INT_MAX,
             &fits, extents.data(), &size);
         afterWrap = false;
         int left = 0;
@@ -355,7 +330,7 @@ void ReportView::MoveRows(long long by, bool extend, bool scroll)
     int x = Margin;
     {
         const FontDc dc(window_, font_);
-        x += Width(dc.Get(), std::wstring_view(text_).substr(rows_[row], caret_ - rows_[row]));
+        x += Width(dc.get(), std::wstring_view(text_).substr(rows_[row], caret_ - rows_[row]));
     }
     const long long last = static_cast<long long>(rows_.size()) - 1;
     const auto target
@@ -453,7 +428,8 @@ void ReportView::ShowMenu(int x, int y)
 void ReportView::Draw(HDC dc, const RECT& area) const
 {
     FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
-    const HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
+    const SelectedObject font(
+        dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, OPAQUE);
     // The selection shows while the area has the focus.
     const std::size_t selStart = focused_ ? SelStart() : 0;
@@ -481,7 +457,6 @@ void ReportView::Draw(HDC dc, const RECT& area) const
             x += Width(dc, piece);
         }
     }
-    SelectObject(dc, old);
 }
 
 void ReportView::SetFont(HFONT font, bool redraw)
@@ -490,7 +465,7 @@ void ReportView::SetFont(HFONT font, bool redraw)
     {
         const FontDc dc(window_, font_);
         TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.Get(), &metrics);
+        GetTextMetricsW(dc.get(), &metrics);
         rowHeight_ = std::max(1, static_cast<int>(metrics.tmHeight));
     }
     Rewrap();
@@ -509,10 +484,8 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window_, &paint);
-        Draw(dc, paint.rcPaint);
-        EndPaint(window_, &paint);
+        const PaintDc paint(window_);
+        Draw(paint.get(), paint.Area());
         return 0;
     }
     case WM_PRINTCLIENT: {
