@@ -62,10 +62,15 @@ struct OwnedByWindow {
     }
     static void Detach(Object* object) noexcept { const std::unique_ptr<Object> owned(object); }
     static std::exception_ptr* CreationFailure(Object& /*object*/) { return nullptr; }
+    static LRESULT OnMessage(Object& object, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return object.OnMessage(message, wParam, lParam);
+    }
 };
 
 // Made by the window's creator, passed as CreateWindowExW's last argument,
-// and outliving the window (the form). The object has
+// and outliving the window (the form). The object has, besides OnMessage
+// (private ones need `friend struct GivenByCreator<Object>;`),
 //   void Attached(HWND window);              at WM_NCCREATE
 //   void Detached() noexcept;                at WM_NCDESTROY
 //   std::exception_ptr& CreationFailure();   a refused creation's failure,
@@ -80,6 +85,10 @@ struct GivenByCreator {
     }
     static void Detach(Object* object) noexcept { object->Detached(); }
     static std::exception_ptr* CreationFailure(Object& object) { return &object.CreationFailure(); }
+    static LRESULT OnMessage(Object& object, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return object.OnMessage(message, wParam, lParam);
+    }
 };
 
 // The window procedure of a registered class: every message from
@@ -98,7 +107,7 @@ LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         }
         SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(object));
         const LRESULT created = Guarded(window, message, Binding::CreationFailure(*object),
-            [&] { return object->OnMessage(message, wParam, lParam); });
+            [&] { return Binding::OnMessage(*object, message, wParam, lParam); });
         if (!created) {
             // Refused before the window was whole: whether WM_NCDESTROY
             // follows is the system's choice.
@@ -116,7 +125,7 @@ LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return Guarded(window, message, Binding::CreationFailure(*object),
-        [&] { return object->OnMessage(message, wParam, lParam); });
+        [&] { return Binding::OnMessage(*object, message, wParam, lParam); });
 }
 
 // A class description with that procedure and room for the object; the
