@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include <exception>
+#include <utility>
 
 #include "win32/accessible_name.h"
 #include "win32/windows_error.h"
@@ -79,32 +79,28 @@ LRESULT ChildWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+LRESULT ChildWindow::Unhook(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    window_ = nullptr;
+    const WNDPROC classProc = std::exchange(classProc_, nullptr);
+    if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ControlProc))
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    RemovePropW(window, ObjectProperty);
+    return CallWindowProcW(classProc, window, WM_NCDESTROY, wParam, lParam);
+}
+
 LRESULT CALLBACK ChildWindow::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* control = reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!control || !control->classProc_)
         return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        // The parent destroys its children before itself: the object lives
-        // on without a window and destroys nothing.
-        const WNDPROC classProc = control->classProc_;
-        if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ControlProc))
-            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        RemovePropW(window, ObjectProperty);
-        control->window_ = nullptr;
-        control->classProc_ = nullptr;
-        return CallWindowProcW(classProc, window, message, wParam, lParam);
-    }
-    try {
-        return control->OnMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        SendMessageW(GetParent(window), ControlFailed, 0, reinterpret_cast<LPARAM>(error.what()));
-    } catch (...) {
-        SendMessageW(
-            GetParent(window), ControlFailed, 0, reinterpret_cast<LPARAM>("Неизвестная ошибка"));
-    }
-    return 0;
+    // The parent destroys its children before itself: the object lives on
+    // without a window and destroys nothing.
+    if (message == WM_NCDESTROY)
+        return control->Unhook(window, wParam, lParam);
+    return Guarded(
+        window, message, nullptr, [&] { return control->OnMessage(message, wParam, lParam); });
 }
 
 }  // namespace kelmora::win32

@@ -5,7 +5,8 @@
 //
 // The control's window runs through the object's window procedure, which
 // finds the object in the window's user data and passes on to the class's
-// own procedure. The object also rides on a property of its window, for a
+// own procedure; a handler's failure goes to the top-level window as
+// WindowFailed. The object also rides on a property of its window, for a
 // window that another procedure wraps in turn (the arrows wrap a counter's
 // edit), so the parent finds the object behind any notification's handle.
 
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "form/form_layout.h"
+#include "win32/window_proc.h"
 
 namespace kelmora::win32 {
 
@@ -30,10 +32,6 @@ struct ControlParams {
     int id = 0;
     std::wstring spokenName = {};  // what a screen reader says; empty: the system's name
 };
-
-// Posted by a control to its parent when one of its handlers failed:
-// lParam is the failure's message (a const char*, valid during the send).
-inline constexpr UINT ControlFailed = WM_APP + 1;
 
 class ChildWindow {
 public:
@@ -81,6 +79,9 @@ protected:
 
 private:
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_NCDESTROY: the class's own procedure back on the window, and the
+    // object without a window.
+    LRESULT Unhook(HWND window, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;
     WNDPROC classProc_ = nullptr;  // the window class's own procedure

@@ -1,5 +1,9 @@
 #include "win32/error_box.h"
 
+#include "form/error_text.h"
+#include "win32/wide_text.h"
+#include "win32/windows_error.h"
+
 namespace kelmora::win32 {
 
 void ShowErrorBox(HWND owner, const std::wstring& text)
@@ -26,6 +30,33 @@ std::wstring ProgramTitle()
     if (dot != std::wstring::npos && dot > 0)
         name.resize(dot);
     return name;
+}
+
+std::string FailureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const WindowsError& error) {
+        return error.Description() + ": код ошибки "
+            + std::to_string(static_cast<DWORD>(error.code().value()));
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return std::string(kelmora::UnknownErrorText);
+    }
+}
+
+bool PresentFailure(
+    const ErrorPresenter& errors, HWND owner, const std::exception_ptr& failure) noexcept
+{
+    if (!errors || !failure)
+        return false;
+    try {
+        errors(owner, Widen(kelmora::ErrorBoxText(FailureText(failure))));
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace kelmora::win32

@@ -22,32 +22,6 @@ FontObject CreateFormFont(int dpi)
     return FontObject(font);
 }
 
-namespace {
-
-// A screen DC with the font selected, restored and released on leaving.
-class FontDc {
-public:
-    explicit FontDc(HFONT font)
-        : dc_(GetDC(nullptr))
-        , previous_(SelectObject(dc_, font))
-    {
-    }
-    ~FontDc()
-    {
-        SelectObject(dc_, previous_);
-        ReleaseDC(nullptr, dc_);
-    }
-    FontDc(const FontDc&) = delete;
-    FontDc& operator=(const FontDc&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-}  // namespace
-
 int LineHeight(HFONT font)
 {
     const FontDc dc(font);

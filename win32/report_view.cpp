@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "win32/clipboard_text.h"
+#include "win32/gdi_object.h"
 #include "win32/report_menu.h"
 #include "win32/report_rows.h"
 #include "win32/themed_edge.h"
+#include "win32/window_proc.h"
 
 namespace kelmora::win32 {
 namespace {
@@ -19,32 +21,6 @@ namespace {
 // the first row, as the system's edit leaves them.
 constexpr int Margin = 1;
 constexpr int TopMargin = 1;
-
-// The window's font selected into one of its device contexts for as long
-// as it lives.
-class FontDc {
-public:
-    FontDc(HWND window, HFONT font)
-        : window_(window)
-        , dc_(GetDC(window))
-        , old_(SelectObject(dc_, font ? font : GetStockObject(SYSTEM_FONT)))
-    {
-    }
-    ~FontDc()
-    {
-        SelectObject(dc_, old_);
-        ReleaseDC(window_, dc_);
-    }
-    FontDc(const FontDc&) = delete;
-    FontDc& operator=(const FontDc&) = delete;
-
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
 
 int Width(HDC dc, std::wstring_view piece)
 {
@@ -135,7 +111,7 @@ private:
         const FitText fit = [&dc](std::wstring_view piece, int width) {
             int fits = 0;
             SIZE size{};
-            GetTextExtentExPointW(dc.Get(), piece.data(), static_cast<int>(piece.size()), width,
+            GetTextExtentExPointW(dc.get(), piece.data(), static_cast<int>(piece.size()), width,
                 &fits, nullptr, &size);
             return static_cast<std::size_t>(std::max(fits, 0));
         };
@@ -203,7 +179,7 @@ private:
     {
         const FontDc dc(window_, font_);
         const int x = Margin
-            + Width(dc.Get(), std::wstring_view(text_).substr(rows_[row], at - rows_[row]));
+            + Width(dc.get(), std::wstring_view(text_).substr(rows_[row], at - rows_[row]));
         return {x, RowTop(row)};
     }
 
@@ -232,7 +208,7 @@ private:
         const FontDc dc(window_, font_);
         int fits = 0;
         SIZE size{};
-        GetTextExtentExPointW(dc.Get(), piece.data(), static_cast<int>(piece.size()), INT_MAX,
+        GetTextExtentExPointW(dc.get(), piece.data(), static_cast<int>(piece.size()), INT_MAX,
             &fits, extents.data(), &size);
         afterWrap = false;
         int left = 0;
@@ -354,7 +330,7 @@ void ReportView::MoveRows(long long by, bool extend, bool scroll)
     int x = Margin;
     {
         const FontDc dc(window_, font_);
-        x += Width(dc.Get(), std::wstring_view(text_).substr(rows_[row], caret_ - rows_[row]));
+        x += Width(dc.get(), std::wstring_view(text_).substr(rows_[row], caret_ - rows_[row]));
     }
     const long long last = static_cast<long long>(rows_.size()) - 1;
     const auto target
@@ -452,7 +428,8 @@ void ReportView::ShowMenu(int x, int y)
 void ReportView::Draw(HDC dc, const RECT& area) const
 {
     FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
-    const HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
+    const SelectedObject font(
+        dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, OPAQUE);
     // The selection shows while the area has the focus.
     const std::size_t selStart = focused_ ? SelStart() : 0;
@@ -480,7 +457,6 @@ void ReportView::Draw(HDC dc, const RECT& area) const
             x += Width(dc, piece);
         }
     }
-    SelectObject(dc, old);
 }
 
 void ReportView::SetFont(HFONT font, bool redraw)
@@ -489,7 +465,7 @@ void ReportView::SetFont(HFONT font, bool redraw)
     {
         const FontDc dc(window_, font_);
         TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.Get(), &metrics);
+        GetTextMetricsW(dc.get(), &metrics);
         rowHeight_ = std::max(1, static_cast<int>(metrics.tmHeight));
     }
     Rewrap();
@@ -508,10 +484,8 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window_, &paint);
-        Draw(dc, paint.rcPaint);
-        EndPaint(window_, &paint);
+        const PaintDc paint(window_);
+        Draw(paint.get(), paint.Area());
         return 0;
     }
     case WM_PRINTCLIENT: {
@@ -711,42 +685,16 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* view = reinterpret_cast<ReportView*>(GetWindowLongPtrW(window, 0));
-    // No exception may leave through the system's frames.
-    try {
-        if (message == WM_NCCREATE) {
-            SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new ReportView(window)));
-            return DefWindowProcW(window, message, wParam, lParam);
-        }
-        if (message == WM_NCDESTROY) {
-            SetWindowLongPtrW(window, 0, 0);
-            delete view;
-            return DefWindowProcW(window, message, wParam, lParam);
-        }
-        if (view)
-            return view->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return message == WM_NCCREATE ? FALSE : 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 const wchar_t* ReportViewClass()
 {
     static constexpr wchar_t name[] = L"KelmoraReportView";
     static const ATOM registered = [] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
+        WNDCLASSEXW c = ObjectWindowClass<ReportView, OwnedByWindow<ReportView>>(
+            name, GetModuleHandleW(nullptr));
         c.style = CS_DBLCLKS;
-        c.lpfnWndProc = &ViewProc;
-        c.cbWndExtra = sizeof(ReportView*);
-        c.hInstance = GetModuleHandleW(nullptr);
         c.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
-        c.lpszClassName = name;
         return RegisterClassExW(&c);
     }();
     static_cast<void>(registered);

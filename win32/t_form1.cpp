@@ -144,9 +144,8 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
-    case ControlFailed:
-        ShowException(reinterpret_cast<const char*>(lParam));
-        return 0;
+    case WindowFailed:
+        return PresentFailure(errors_, window_, FailureOf(lParam));
     case WM_HSCROLL:
     case WM_VSCROLL:
         // The counters' arrows report here too; only the window's own bars
@@ -208,17 +207,7 @@ void TForm1::ShowException(std::string_view message) const
 
 void TForm1::ShowFailure(const std::exception_ptr& failure) const noexcept
 {
-    try {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            ShowException(error.what());
-        } catch (...) {
-            ShowException("Неизвестная ошибка");
-        }
-    } catch (...) {
-        // Showing it failed too: nothing is left to tell the user with.
-    }
+    PresentFailure(errors_, window_, failure);
 }
 
 bool TForm1::RouteKey(MSG& message)

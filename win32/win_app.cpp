@@ -4,9 +4,7 @@
 
 #include <exception>
 
-#include "form/error_text.h"
 #include "win32/t_form1.h"
-#include "win32/wide_text.h"
 #include "win32/windows_error.h"
 
 namespace kelmora::win32 {
@@ -46,10 +44,8 @@ int RunGuarded(const std::function<int()>& body, const ErrorPresenter& errors)
 {
     try {
         return body();
-    } catch (const std::exception& error) {
-        errors(nullptr, Widen(kelmora::ErrorBoxText(error.what())));
     } catch (...) {
-        errors(nullptr, Widen(kelmora::ErrorBoxText(kelmora::UnknownErrorText)));
+        PresentFailure(errors, nullptr, std::current_exception());
     }
     return 1;
 }

@@ -1,15 +1,13 @@
 #include "win32/windows_error.h"
 
-#include <windows.h>
-
-#include <string>
-
 namespace kelmora::win32 {
 
-void ThrowLastError(std::string_view what)
+WindowsError::WindowsError(DWORD code, std::string_view what)
+    : std::system_error(static_cast<int>(code), std::system_category(), std::string(what))
+    , description_(what)
 {
-    const DWORD code = GetLastError();
-    throw WindowsError(std::string(what) + ": код ошибки " + std::to_string(code));
 }
+
+void ThrowLastError(std::string_view what) { throw WindowsError(GetLastError(), what); }
 
 }  // namespace kelmora::win32

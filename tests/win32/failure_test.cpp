@@ -3,9 +3,11 @@
 // be made says so; the program's entry turns an escaping failure into its
 // message and exit code 1.
 
+#include <exception>
 #include <stdexcept>
 
 #include "tests/win32/form_driver.h"
+#include "win32/error_box.h"
 #include "win32/win_app.h"
 #include "win32/windows_error.h"
 
@@ -55,7 +57,8 @@ TEST(Failure, ClassRegistrationIsChecked)
         TForm1::Register(GetModuleHandleW(nullptr));
         ADD_FAILURE() << "a second registration went through";
     } catch (const kelmora::win32::WindowsError& error) {
-        EXPECT_EQ(std::string(error.what()),
+        EXPECT_EQ(error.code().value(), ERROR_CLASS_ALREADY_EXISTS);
+        EXPECT_EQ(kelmora::win32::FailureText(std::current_exception()),
             "Не удалось зарегистрировать класс главного окна: код ошибки 1410");
     }
 }
@@ -67,9 +70,9 @@ TEST(Failure, WindowWithoutItsClassIsRefusedClearly)
     try {
         TForm1 form(instance);
         ADD_FAILURE() << "a window without its class was made";
-    } catch (const kelmora::win32::WindowsError& error) {
+    } catch (const kelmora::win32::WindowsError&) {
         // The code is the system's: Windows and Wine differ.
-        const std::string message = error.what();
+        const std::string message = kelmora::win32::FailureText(std::current_exception());
         EXPECT_EQ(message.rfind("Не удалось создать главное окно: код ошибки ", 0), 0u) << message;
     }
     TForm1::Register(instance);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "win32/clipboard_text.h"
+#include "win32/gdi_object.h"
 #include "win32/report_memo.h"
 #include "win32/report_view.h"
 #include "win32/wide_text.h"
@@ -113,27 +114,20 @@ protected:
         return ClipboardText(top_);
     }
 
+    HFONT Font() const { return reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0)); }
     int RowHeight() const
     {
-        HDC dc = GetDC(memo_);
-        const HGDIOBJ old
-            = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0)));
+        const kelmora::win32::FontDc dc(memo_, Font());
         TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, old);
-        ReleaseDC(memo_, dc);
+        GetTextMetricsW(dc.get(), &metrics);
         return metrics.tmHeight;
     }
     // How wide the text is in the area's font.
     int TextWidth(const std::wstring& text) const
     {
-        HDC dc = GetDC(memo_);
-        const HGDIOBJ old
-            = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(memo_, WM_GETFONT, 0, 0)));
+        const kelmora::win32::FontDc dc(memo_, Font());
         SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(memo_, dc);
+        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
         return size.cx;
     }
     // Where a row's top is in the area, from its first character's place.

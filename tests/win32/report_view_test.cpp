@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "win32/gdi_object.h"
 
 using report_area::AppendReport;
 using report_area::ClipboardText;
@@ -342,11 +343,12 @@ public:
         auto drawing = std::make_unique<Drawing>(400, height);
         const RECT all{0, 0, 400, height};
         FillRect(drawing->dc_, &all, GetSysColorBrush(COLOR_WINDOW));
-        const HGDIOBJ old = SelectObject(drawing->dc_, font);
-        SetTextColor(drawing->dc_, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(drawing->dc_, GetSysColor(COLOR_WINDOW));
-        TextOutW(drawing->dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
-        SelectObject(drawing->dc_, old);
+        {
+            const kelmora::win32::SelectedObject selected(drawing->dc_, font);
+            SetTextColor(drawing->dc_, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(drawing->dc_, GetSysColor(COLOR_WINDOW));
+            TextOutW(drawing->dc_, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        }
         GdiFlush();
         return drawing;
     }
@@ -443,19 +445,18 @@ std::vector<COLORREF> FrameOnScreen(HWND window)
     Pump();
     RECT r{};
     GetWindowRect(window, &r);
-    HDC screen = GetDC(nullptr);
+    const kelmora::win32::WindowDc screen(nullptr);
     std::vector<COLORREF> ring;
     for (int inset = 0; inset < 2; ++inset) {
         for (int x = r.left + inset; x < r.right - inset; ++x) {
-            ring.push_back(GetPixel(screen, x, r.top + inset));
-            ring.push_back(GetPixel(screen, x, r.bottom - 1 - inset));
+            ring.push_back(GetPixel(screen.get(), x, r.top + inset));
+            ring.push_back(GetPixel(screen.get(), x, r.bottom - 1 - inset));
         }
         for (int y = r.top + inset; y < r.bottom - inset; ++y) {
-            ring.push_back(GetPixel(screen, r.left + inset, y));
-            ring.push_back(GetPixel(screen, r.right - 1 - inset, y));
+            ring.push_back(GetPixel(screen.get(), r.left + inset, y));
+            ring.push_back(GetPixel(screen.get(), r.right - 1 - inset, y));
         }
     }
-    ReleaseDC(nullptr, screen);
     return ring;
 }
 
