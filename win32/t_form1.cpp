@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "form/dpi_scale.h"
-#include "form/error_text.h"
 #include "form/form_flow.h"
 #include "form/grid_layout.h"
 #include "form/grid_screen.h"
@@ -45,14 +44,11 @@ bool IsPushButton(HWND control)
 
 void TForm1::Register(HINSTANCE instance)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
+    WNDCLASSEXW windowClass
+        = ObjectWindowClass<TForm1, GivenByCreator<TForm1>>(ClassName, instance);
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = ClassName;
     if (!RegisterClassExW(&windowClass))
         ThrowLastError("Не удалось зарегистрировать класс главного окна");
 }
@@ -84,37 +80,7 @@ TForm1::~TForm1()
         DestroyWindow(window_);
 }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        form->window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    // No exception crosses into the system: a failed creation refuses the
-    // window and the constructor throws it again; any other failure ends
-    // the handler with its message in the error box, and the program goes on.
-    try {
-        return form->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        if (message == WM_CREATE) {
-            form->createFailure_ = std::current_exception();
-            return -1;
-        }
-        form->ShowFailure(std::current_exception());
-    }
-    return 0;
-}
-
-LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
@@ -198,17 +164,6 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested)
 }
 
 void TForm1::OnScroll(int bar, int request) { placement_.Scroll(bar, request); }
-
-void TForm1::ShowException(std::string_view message) const
-{
-    if (errors_)
-        errors_(window_, Widen(kelmora::ErrorBoxText(message)));
-}
-
-void TForm1::ShowFailure(const std::exception_ptr& failure) const noexcept
-{
-    PresentFailure(errors_, window_, failure);
-}
 
 bool TForm1::RouteKey(MSG& message)
 {

@@ -23,6 +23,7 @@
 #include "win32/error_box.h"
 #include "win32/form_children.h"
 #include "win32/form_placement.h"
+#include "win32/window_proc.h"
 
 namespace kelmora::win32 {
 
@@ -62,14 +63,17 @@ public:
     void Button2Click();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // The form's window runs through the program's one window procedure
+    // (win32/window_proc.h), which stores the form at WM_NCCREATE and lets
+    // it go at WM_NCDESTROY.
+    friend struct GivenByCreator<TForm1>;
+    void Attached(HWND window) { window_ = window; }
+    void Detached() noexcept { window_ = nullptr; }
+    std::exception_ptr& CreationFailure() { return createFailure_; }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
     void ChangeDpi(int dpi, const RECT& suggested);
     void OnScroll(int bar, int request);
-    void ShowException(std::string_view message) const;
-    // A handler's failure in the error box; never throws.
-    void ShowFailure(const std::exception_ptr& failure) const noexcept;
 
     // The window model's view.
     void CreateControl(const kelmora::ControlSpec& control) override;
