@@ -6,7 +6,7 @@
 #include "tests/support/case_name.h"
 #include "tests/win32/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::testing;
 
 namespace {
 

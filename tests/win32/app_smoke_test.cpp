@@ -17,7 +17,7 @@ using kelmora::win32::Narrow;
 
 TEST(App, StartsShowsItsWindowAndClosesWithCodeZero)
 {
-    const driver::StartedProgram program(KELMORA_EXE);
+    const kelmora::testing::StartedProgram program(KELMORA_EXE);
     ASSERT_TRUE(program.Started())
         << "cannot start " << KELMORA_EXE << ": error " << program.StartError();
     const HWND window = program.WaitForWindow();

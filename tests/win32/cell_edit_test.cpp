@@ -5,7 +5,7 @@
 #include "tests/support/cell_edit_cases.h"
 #include "tests/win32/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::testing;
 
 namespace kelmora::testing {
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace driver;
+using namespace kelmora::testing;
 
 int SessionDpi()
 {
@@ -134,7 +134,7 @@ TEST(Dpi, TheWindowTakesTheDisplaysDensity)
 // manifest's part in this is checked in the file (check_resources.sh).
 TEST(Dpi, TheProgramsWindowHasTheDensitysBounds)
 {
-    const driver::StartedProgram program(KELMORA_EXE);
+    const kelmora::testing::StartedProgram program(KELMORA_EXE);
     ASSERT_TRUE(program.Started())
         << "cannot start " << KELMORA_EXE << ": error " << program.StartError();
     const HWND window = program.WaitForWindow();

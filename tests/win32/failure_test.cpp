@@ -11,7 +11,7 @@
 #include "win32/win_app.h"
 #include "win32/windows_error.h"
 
-using namespace driver;
+using namespace kelmora::testing;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "win32/t_spin_edit.h"
 #include "win32/wide_text.h"
 
-namespace driver {
+namespace kelmora::testing {
 
 using kelmora::win32::ChildWindow;
 using kelmora::win32::ErrorPresenter;
@@ -306,4 +306,4 @@ inline std::string ExampleReports(int n)
     return text;
 }
 
-}  // namespace driver
+}  // namespace kelmora::testing

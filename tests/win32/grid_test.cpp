@@ -10,7 +10,7 @@
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
-using namespace driver;
+using namespace kelmora::testing;
 using kelmora::win32::LineHeight;
 using kelmora::win32::TextExtent;
 

@@ -9,7 +9,7 @@
 
 #include "win32/wide_text.h"
 
-namespace driver {
+namespace kelmora::testing {
 
 // A started program; its handles are closed when it goes, the program
 // ended first if it still runs.
@@ -79,4 +79,4 @@ private:
     DWORD error_ = 0;
 };
 
-}  // namespace driver
+}  // namespace kelmora::testing

@@ -16,7 +16,7 @@
 #include "win32/report_view.h"
 #include "win32/wide_text.h"
 
-namespace report_area {
+namespace kelmora::testing::report_area {
 
 using kelmora::win32::AppendReport;
 using kelmora::win32::Narrow;
@@ -154,4 +154,4 @@ protected:
     HWND memo_ = nullptr;
 };
 
-}  // namespace report_area
+}  // namespace kelmora::testing::report_area

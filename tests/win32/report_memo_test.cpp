@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-using report_area::AppendReport;
-using report_area::Ctrl;
-using report_area::Narrow;
-using report_area::Pump;
-using report_area::ReportArea;
-using report_area::WithoutCr;
+using kelmora::testing::report_area::AppendReport;
+using kelmora::testing::report_area::Ctrl;
+using kelmora::testing::report_area::Narrow;
+using kelmora::testing::report_area::Pump;
+using kelmora::testing::report_area::ReportArea;
+using kelmora::testing::report_area::WithoutCr;
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "tests/support/case_name.h"
 #include "win32/gdi_object.h"
 
-using report_area::AppendReport;
-using report_area::ClipboardText;
-using report_area::Ctrl;
-using report_area::None;
-using report_area::Pump;
-using report_area::ReportArea;
-using report_area::SetClipboardText;
-using report_area::Shift;
+using kelmora::testing::report_area::AppendReport;
+using kelmora::testing::report_area::ClipboardText;
+using kelmora::testing::report_area::Ctrl;
+using kelmora::testing::report_area::None;
+using kelmora::testing::report_area::Pump;
+using kelmora::testing::report_area::ReportArea;
+using kelmora::testing::report_area::SetClipboardText;
+using kelmora::testing::report_area::Shift;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "tests/support/report_text.h"
 #include "tests/win32/form_driver.h"
 
-using namespace driver;
+using namespace kelmora::testing;
 
 namespace {
 

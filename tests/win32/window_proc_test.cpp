@@ -15,7 +15,7 @@
 #include "win32/window_proc.h"
 #include "win32/windows_error.h"
 
-using namespace driver;
+using namespace kelmora::testing;
 using kelmora::win32::ObjectWindowClass;
 
 namespace {
