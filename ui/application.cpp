@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QStringList>
 
 // Q_INIT_RESOURCE declares the resource's function where it stands, which
@@ -15,11 +17,22 @@ namespace {
 
 char DefaultName[] = "kelmora";
 
+// The icons are PNG, which Qt reads by itself. QIcon::addFile asks every
+// image format plugin whether it reads the file, which loads all of them
+// (and libjpeg with one) into a program that never shows another image; a
+// reader told the format uses Qt's own PNG reader alone.
+QPixmap PngIcon(const QString& file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/kelmora-48.png"));
-    icon.addFile(QStringLiteral(":/icons/kelmora-128.png"));
+    icon.addPixmap(PngIcon(QStringLiteral(":/icons/kelmora-48.png")));
+    icon.addPixmap(PngIcon(QStringLiteral(":/icons/kelmora-128.png")));
     return icon;
 }
 
