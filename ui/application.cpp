@@ -4,7 +4,6 @@
 
 #include <QIcon>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QStringList>
 
@@ -68,9 +67,11 @@ Application::Application(char* programName)
     // The icons live in the window library, a static one: its resources are
     // registered by hand.
     InitIcons();
-    if (qtTexts_.load(
-            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTexts_);
+    // Russian is written left to right. Said here, Qt does not read the
+    // translation to learn it when the translator is installed, so the
+    // translation stays unread until one of Qt's texts is shown.
+    setLayoutDirection(Qt::LeftToRight);
+    installTranslator(&qtTexts_);
     setWindowIcon(ProgramIcon());
     setDesktopFileName(QStringLiteral("kelmora"));
 }
