@@ -3,35 +3,27 @@
 #include <algorithm>
 
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 
-// Q_INIT_RESOURCE declares the resource's function where it stands, which
-// must be the global namespace.
-static void InitIcons() { Q_INIT_RESOURCE(icons); }
+#include "ui/icon_pixels.h"
 
 namespace kelmora::qt {
 namespace {
 
 char DefaultName[] = "kelmora";
 
-// The icons are PNG, which Qt reads by itself. QIcon::addFile asks every
-// image format plugin whether it reads the file, which loads all of them
-// (and libjpeg with one) into a program that never shows another image; a
-// reader told the format uses Qt's own PNG reader alone.
-QPixmap PngIcon(const QString& file)
-{
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(PngIcon(QStringLiteral(":/icons/kelmora-48.png")));
-    icon.addPixmap(PngIcon(QStringLiteral(":/icons/kelmora-128.png")));
+    for (const IconPixels& picture : ProgramIconPixels) {
+        // The image reads the pixels where they are; the pixmap takes them
+        // in the format it keeps them in, without converting.
+        const QImage image(reinterpret_cast<const uchar*>(picture.argb), picture.size, picture.size,
+            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -64,9 +56,6 @@ Application::Application(char* programName)
     : ProgramOnly(programName)
     , QApplication(argc, argv.data())
 {
-    // The icons live in the window library, a static one: its resources are
-    // registered by hand.
-    InitIcons();
     // Russian is written left to right. Said here, Qt does not read the
     // translation to learn it when the translator is installed, so the
     // translation stays unread until one of Qt's texts is shown.
