@@ -37,3 +37,14 @@ long PeakRssKiB()
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
 }
+
+bool SaveSmapsIfAsked()
+{
+    const char* out = std::getenv("KELMORA_SMAPS_OUT");
+    if (!out)
+        return true;
+    std::ifstream smaps("/proc/self/smaps");
+    std::ofstream copy(out);
+    copy << smaps.rdbuf();
+    return static_cast<bool>(copy);
+}

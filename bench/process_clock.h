@@ -1,6 +1,6 @@
 #pragma once
 // Start-up figures of this process: how long since the launching shell
-// started it, and the most memory it has held.
+// started it, the most memory it has held, and where it is held.
 
 #include <optional>
 
@@ -13,3 +13,8 @@ std::optional<double> MsSinceLaunch();
 // Peak resident set size so far (VmHWM of /proc/self/status), in KiB;
 // -1 when it cannot be read.
 long PeakRssKiB();
+
+// Copies /proc/self/smaps (the resident size of every mapping) to the file
+// KELMORA_SMAPS_OUT names, when it is set; bench/smaps_by_file.sh compares
+// two such copies. Returns false only when a copy was asked for and failed.
+bool SaveSmapsIfAsked();

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up to first paint: the real window (startup_bench) against a bare
-# 522 by 332 widget (startup_baseline), run alternately in fresh processes,
-# headless and, when xvfb-run is there, under Xvfb as well. Prints the median
-# time from process start to first paint of each, their ratio, and each
-# one's median peak resident memory at that moment.
+# 522 by 332 widget with one label (startup_baseline), run alternately in
+# fresh processes, headless and, when xvfb-run is there, under Xvfb as well.
+# Prints the median time from process start to first paint of each, their
+# ratio, and each one's median peak resident memory at that moment.
 #
 # usage: bench/startup.sh [pairs]        (default 20)
 #   KELMORA_BENCH_DIR: the folder holding both programs

@@ -17,6 +17,11 @@ int ReportFirstPaint(
     const auto frameDone = std::chrono::steady_clock::now();
     const std::optional<double> sinceLaunch = MsSinceLaunch();
     const long peakKiB = PeakRssKiB();
+    // After the peak is read: the copy's own memory does not count.
+    if (!SaveSmapsIfAsked()) {
+        std::fprintf(stderr, "%s: KELMORA_SMAPS_OUT could not be written\n", name);
+        return 1;
+    }
     if (!painted) {
         std::fprintf(stderr, "%s: the window did not paint\n", name);
         return 1;

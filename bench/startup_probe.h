@@ -11,6 +11,7 @@ class QWidget;
 // missing). The frame is done when the event-loop pass that delivered the
 // first paint event to the window or a widget in it returns. first_paint_ms
 // counts from the launch (see MsSinceLaunch), main_to_paint_ms from
-// mainStart.
+// mainStart. With KELMORA_SMAPS_OUT set it also copies the mappings as they
+// are at that moment (SaveSmapsIfAsked).
 int ReportFirstPaint(
     const char* name, QWidget& window, std::chrono::steady_clock::time_point mainStart);

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include <QIcon>
-#include <QLibraryInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QStringList>
 
-// Q_INIT_RESOURCE declares the resource's function where it stands, which
-// must be the global namespace.
-static void InitIcons() { Q_INIT_RESOURCE(icons); }
+#include "ui/icon_pixels.h"
 
 namespace kelmora::qt {
 namespace {
@@ -18,8 +17,13 @@ char DefaultName[] = "kelmora";
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/kelmora-48.png"));
-    icon.addFile(QStringLiteral(":/icons/kelmora-128.png"));
+    for (const IconPixels& picture : ProgramIconPixels) {
+        // The image reads the pixels where they are; the pixmap takes them
+        // in the format it keeps them in, without converting.
+        const QImage image(reinterpret_cast<const uchar*>(picture.argb), picture.size, picture.size,
+            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -52,12 +56,11 @@ Application::Application(char* programName)
     : ProgramOnly(programName)
     , QApplication(argc, argv.data())
 {
-    // The icons live in the window library, a static one: its resources are
-    // registered by hand.
-    InitIcons();
-    if (qtTexts_.load(
-            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTexts_);
+    // Russian is written left to right. Said here, Qt does not read the
+    // translation to learn it when the translator is installed, so the
+    // translation stays unread until one of Qt's texts is shown.
+    setLayoutDirection(Qt::LeftToRight);
+    installTranslator(&qtTexts_);
     setWindowIcon(ProgramIcon());
     setDesktopFileName(QStringLiteral("kelmora"));
 }

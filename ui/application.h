@@ -11,7 +11,8 @@
 #include <array>
 
 #include <QApplication>
-#include <QTranslator>
+
+#include "ui/qt_texts.h"
 
 namespace kelmora::qt {
 
@@ -40,7 +41,7 @@ public:
     explicit Application(char* programName);
 
 private:
-    QTranslator qtTexts_;
+    QtTexts qtTexts_;
 };
 
 }  // namespace kelmora::qt

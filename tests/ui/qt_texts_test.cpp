@@ -5,6 +5,7 @@
 // read from Qt's translation file itself.
 
 #include <QClipboard>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -149,6 +150,30 @@ private slots:
         const QList<QSize> sizes = form.windowIcon().availableSizes();
         QVERIFY2(sizes.contains(QSize(48, 48)) && sizes.contains(QSize(128, 128)),
             qPrintable(QStringLiteral("%1 sizes").arg(sizes.size())));
+    }
+
+    // The icon's pixels are decoded when the program is built: they must be
+    // the packaged pictures, pixel for pixel, as a pixmap keeps them
+    // (premultiplied, which rounds the colour of the half-transparent edge).
+    void windowIconIsThePackagedPicture_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("48") << 48;
+        QTest::newRow("128") << 128;
+    }
+
+    void windowIconIsThePackagedPicture()
+    {
+        QFETCH(int, size);
+        const QString png = QStringLiteral(KELMORA_ICONS "/%1x%1/apps/kelmora.png").arg(size);
+        const QImage packaged(png);
+        QVERIFY2(!packaged.isNull(), qPrintable(png));
+        const QImage shown = QApplication::windowIcon()
+                                 .pixmap(QSize(size, size))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(shown, packaged.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
 private:
