@@ -45,9 +45,10 @@ void ReportModel::SetMeasure(Measure measure)
     Rewrap();
 }
 
-void ReportModel::SetArea(double width, double height)
+void ReportModel::SetArea(double width, double height, double below)
 {
     height_ = height;
+    below_ = below;
     if (width != width_) {
         width_ = width;
         Rewrap();
@@ -110,8 +111,8 @@ std::size_t ReportModel::RowsInView() const
 
 Span ReportModel::RowsToDraw() const
 {
-    const auto meeting
-        = static_cast<std::size_t>(std::max(1.0, std::ceil(height_ / measure_.rowHeight)));
+    const auto meeting = static_cast<std::size_t>(
+        std::max(1.0, std::ceil((height_ + below_) / measure_.rowHeight)));
     return {top_, std::min(rows_.size(), top_ + meeting)};
 }
 
@@ -285,6 +286,17 @@ void ReportModel::PressAt(Point point, bool extend)
     Select(extend ? static_cast<long long>(anchor_) : at, at);
 }
 
+std::size_t ReportModel::DraggedTo(Point point) const
+{
+    // Past an edge, the row at that edge: not a row half out of view,
+    // which would scroll the view once more.
+    if (point.y < 0)
+        point.y = 0;
+    else if (point.y >= height_)
+        point.y = static_cast<double>(RowsInView() - 1) * measure_.rowHeight;
+    return PositionAt(point);
+}
+
 void ReportModel::DragTo(Point point)
 {
     dragAt_ = point;
@@ -292,7 +304,7 @@ void ReportModel::DragTo(Point point)
         ScrollBy(-1);
     else if (point.y >= height_)
         ScrollBy(1);
-    Select(static_cast<long long>(anchor_), static_cast<long long>(PositionAt(point)));
+    Select(static_cast<long long>(anchor_), static_cast<long long>(DraggedTo(point)));
 }
 
 bool ReportModel::DragStep()
@@ -300,7 +312,7 @@ bool ReportModel::DragStep()
     if (dragAt_.y >= 0 && dragAt_.y < height_)
         return false;
     const bool scrolled = ScrollBy(dragAt_.y < 0 ? -1 : 1);
-    Select(static_cast<long long>(anchor_), static_cast<long long>(PositionAt(dragAt_)));
+    Select(static_cast<long long>(anchor_), static_cast<long long>(DraggedTo(dragAt_)));
     return scrolled;
 }
 

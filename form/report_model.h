@@ -54,7 +54,9 @@ public:
     // A new font or a new size of the text's area: the rows made again at
     // the width, the view kept within the text.
     void SetMeasure(Measure measure);
-    void SetArea(double width, double height);
+    // Rows still show in `below` pixels under the area (a margin), though
+    // only those wholly in its height count as in view.
+    void SetArea(double width, double height, double below = 0);
 
     std::size_t RowCount() const { return rows_.size(); }
     std::size_t RowStart(std::size_t row) const { return rows_[row]; }
@@ -66,6 +68,7 @@ public:
     // The row that shows `at`; at a wrap, the row that begins there.
     std::size_t RowOf(std::size_t at) const;
 
+    double RowHeight() const { return measure_.rowHeight; }
     std::size_t Top() const { return top_; }
     // The rows wholly in the area's height, at least one.
     std::size_t RowsInView() const;
@@ -113,6 +116,7 @@ private:
     void ShowCaret();
     void MoveRows(long long rows, bool extend);
     std::size_t PositionInRow(std::size_t row, double x) const;
+    std::size_t DraggedTo(Point point) const;
     double XOf(std::size_t at) const;
 
     Policy policy_;
@@ -121,6 +125,7 @@ private:
     std::vector<std::uint32_t> rows_{0};
     double width_ = 1;
     double height_ = 1;
+    double below_ = 0;
     std::size_t top_ = 0;
     std::size_t anchor_ = 0;
     std::size_t caret_ = 0;
