@@ -17,4 +17,15 @@ struct Measure {
     double rowHeight = 1;
 };
 
+using WidthOf = std::function<double(std::u16string_view piece)>;
+
+// A measure over the toolkit's `width`, whose fit adds up remembered widths
+// of characters and of pairs of them (a pair's kerning), so that wrapping a
+// report asks the toolkit only about what it has not seen: shaping every
+// appended line made a press twice as slow. Near the edge, within what
+// adding up can be off by, the toolkit's own widths settle the fit, so it
+// answers as asking the toolkit would. Pieces with surrogates are asked
+// of the toolkit. `width` itself is passed through.
+Measure RememberingMeasure(WidthOf width, double rowHeight);
+
 }  // namespace kelmora::report
