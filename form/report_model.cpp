@@ -316,6 +316,29 @@ bool ReportModel::DragStep()
     return scrolled;
 }
 
+Move MoveOf(Key key, bool ctrl)
+{
+    switch (key) {
+    case Key::Left:
+        return ctrl ? Move::WordLeft : Move::CharLeft;
+    case Key::Right:
+        return ctrl ? Move::WordRight : Move::CharRight;
+    case Key::Up:
+        return Move::RowUp;
+    case Key::Down:
+        return Move::RowDown;
+    case Key::PageUp:
+        return Move::PageUp;
+    case Key::PageDown:
+        return Move::PageDown;
+    case Key::Home:
+        return ctrl ? Move::TextStart : Move::RowStart;
+    case Key::End:
+        return ctrl ? Move::TextEnd : Move::RowEnd;
+    }
+    return Move::CharRight;
+}
+
 int DragScrollInterval(double distance)
 {
     const double d = std::max(distance, 7.0);

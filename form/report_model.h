@@ -34,6 +34,12 @@ enum class Move {
     TextEnd,
 };
 
+// The keys that move the caret, whatever the toolkit calls them.
+enum class Key { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+// The move a key makes; with Ctrl, by words, or to the text's ends.
+Move MoveOf(Key key, bool ctrl);
+
 struct Point {
     double x = 0;
     double y = 0;
