@@ -1,6 +1,8 @@
 #include "ui/t_memo.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -20,8 +22,6 @@
 namespace kelmora::qt {
 
 namespace {
-
-using report::Move;
 
 // Space between the frame and the text, as a text edit leaves it.
 constexpr int Margin = 4;
@@ -66,31 +66,14 @@ TMemo::TMemo(QWidget* parent)
 report::Measure TMemo::FontMeasure() const
 {
     const QFontMetricsF metrics(font());
-    report::Measure measure;
-    measure.width
-        = [metrics](std::u16string_view piece) { return metrics.horizontalAdvance(Shown(piece)); };
-    measure.fit = [metrics](std::u16string_view piece, double width) {
-        // The longest start of the piece no wider than the width.
-        std::size_t low = 0;
-        std::size_t high = piece.size();
-        if (metrics.horizontalAdvance(Shown(piece)) <= width)
-            return high;
-        while (low + 1 < high) {
-            const std::size_t middle = (low + high) / 2;
-            if (metrics.horizontalAdvance(Shown(piece.substr(0, middle))) <= width)
-                low = middle;
-            else
-                high = middle;
-        }
-        return low;
-    };
     // The height a text layout gives a line in this font.
     QTextLayout layout(QStringLiteral("x"), font());
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    measure.rowHeight = std::max<qreal>(1, line.height());
-    return measure;
+    return report::RememberingMeasure(
+        [metrics](std::u16string_view piece) { return metrics.horizontalAdvance(Shown(piece)); },
+        std::max<qreal>(1, line.height()));
 }
 
 void TMemo::Resized()
@@ -232,38 +215,17 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         return ShowMenu(
             viewport()->mapToGlobal(caret.isEmpty() ? QPoint(Margin, Margin) : caret.bottomLeft()));
     }
-    const bool select = event->modifiers() & Qt::ShiftModifier;
-    const bool whole = event->modifiers() & Qt::ControlModifier;
-    Move move = Move::CharLeft;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        move = whole ? Move::WordLeft : Move::CharLeft;
-        break;
-    case Qt::Key_Right:
-        move = whole ? Move::WordRight : Move::CharRight;
-        break;
-    case Qt::Key_Up:
-        move = Move::RowUp;
-        break;
-    case Qt::Key_Down:
-        move = Move::RowDown;
-        break;
-    case Qt::Key_PageUp:
-        move = Move::PageUp;
-        break;
-    case Qt::Key_PageDown:
-        move = Move::PageDown;
-        break;
-    case Qt::Key_Home:
-        move = whole ? Move::TextStart : Move::RowStart;
-        break;
-    case Qt::Key_End:
-        move = whole ? Move::TextEnd : Move::RowEnd;
-        break;
-    default:
+    using report::Key;
+    static constexpr std::pair<int, Key> keys[]
+        = {{Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right}, {Qt::Key_Up, Key::Up},
+            {Qt::Key_Down, Key::Down}, {Qt::Key_PageUp, Key::PageUp},
+            {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End}};
+    const auto* key = std::find_if(std::begin(keys), std::end(keys),
+        [event](const auto& k) { return k.first == event->key(); });
+    if (key == std::end(keys))
         return event->ignore();
-    }
-    model_.MoveCaret(move, select);
+    model_.MoveCaret(report::MoveOf(key->second, event->modifiers() & Qt::ControlModifier),
+        event->modifiers() & Qt::ShiftModifier);
     Moved();
 }
 

@@ -3,7 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/report_model.h"
@@ -16,8 +20,6 @@
 
 namespace kelmora::win32 {
 namespace {
-
-using report::Move;
 
 // Pixels between the client edge and the text, left and right, and above
 // the first row, as the system's edit leaves them.
@@ -34,28 +36,21 @@ std::wstring_view Wide(std::u16string_view text)
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
 }
 
-report::Measure MeasureOf(HWND window, HFONT font)
+report::Measure MeasureOf(HFONT font)
 {
-    report::Measure measure;
-    measure.fit = [window, font](std::u16string_view piece, double width) {
-        const FontDc dc(window, font);
-        int fits = 0;
-        SIZE size{};
-        GetTextExtentExPointW(dc.get(), Wide(piece).data(), static_cast<int>(piece.size()),
-            static_cast<int>(width), &fits, nullptr, &size);
-        return static_cast<std::size_t>(std::max(fits, 0));
-    };
-    measure.width = [window, font](std::u16string_view piece) {
-        const FontDc dc(window, font);
-        SIZE size{};
-        GetTextExtentPoint32W(dc.get(), Wide(piece).data(), static_cast<int>(piece.size()), &size);
-        return static_cast<double>(size.cx);
-    };
-    const FontDc dc(window, font);
+    // One context for the font's life in the view: opening one for every
+    // width asked made a press twice as slow.
+    const auto dc = std::make_shared<const FontDc>(font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.get(), &metrics);
-    measure.rowHeight = std::max(1, static_cast<int>(metrics.tmHeight));
-    return measure;
+    GetTextMetricsW(dc->get(), &metrics);
+    return report::RememberingMeasure(
+        [dc](std::u16string_view piece) {
+            SIZE size{};
+            GetTextExtentPoint32W(
+                dc->get(), Wide(piece).data(), static_cast<int>(piece.size()), &size);
+            return static_cast<double>(size.cx);
+        },
+        std::max(1, static_cast<int>(metrics.tmHeight)));
 }
 
 // A 16-bit coordinate of an edit message's answer.
@@ -68,7 +63,7 @@ class ReportView {
 public:
     explicit ReportView(HWND window)
         : window_(window)
-        , model_(report::WindowsPolicy, MeasureOf(window, nullptr))
+        , model_(report::WindowsPolicy, measure_)
     {
     }
 
@@ -118,21 +113,16 @@ private:
         if (model_.HasSelection())
             PutTextOnClipboard(window_, Wide(model_.SelectedText()));
     }
-    void Move(report::Move move, bool extend)
-    {
-        model_.MoveCaret(move, extend);
-        Changed();
-    }
 
     void OnKey(WPARAM key);
     void ShowMenu(int x, int y);
     void Draw(HDC dc, const RECT& area) const;
     void SetFont(HFONT font, bool redraw);
-    LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_;
     HFONT font_ = nullptr;
-    report::Measure measure_ = MeasureOf(window_, nullptr);
+    report::Measure measure_ = MeasureOf(nullptr);
     report::ReportModel model_;
     bool focused_ = false;
     bool dragging_ = false;
@@ -141,38 +131,21 @@ private:
 
 void ReportView::OnKey(WPARAM key)
 {
+    using report::Key;
+    static constexpr std::pair<WPARAM, Key> keys[] = {{VK_LEFT, Key::Left}, {VK_RIGHT, Key::Right},
+        {VK_UP, Key::Up}, {VK_DOWN, Key::Down}, {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown},
+        {VK_HOME, Key::Home}, {VK_END, Key::End}};
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    switch (key) {
-    case VK_LEFT:
-        return Move(ctrl ? Move::WordLeft : Move::CharLeft, shift);
-    case VK_RIGHT:
-        return Move(ctrl ? Move::WordRight : Move::CharRight, shift);
-    case VK_UP:
-        return Move(Move::RowUp, shift);
-    case VK_DOWN:
-        return Move(Move::RowDown, shift);
-    case VK_PRIOR:
-        return Move(Move::PageUp, shift);
-    case VK_NEXT:
-        return Move(Move::PageDown, shift);
-    case VK_HOME:
-        return Move(ctrl ? Move::TextStart : Move::RowStart, shift);
-    case VK_END:
-        return Move(ctrl ? Move::TextEnd : Move::RowEnd, shift);
-    case 'A':
-        if (ctrl) {
-            model_.SelectAll();
-            Changed();
-        }
-        return;
-    case 'C':
-    case VK_INSERT:
-        if (ctrl)
-            Copy();
-        return;
-    default:
-        return;
+    const auto* found = std::find_if(
+        std::begin(keys), std::end(keys), [key](const auto& k) { return k.first == key; });
+    if (found != std::end(keys)) {
+        model_.MoveCaret(report::MoveOf(found->second, ctrl), GetKeyState(VK_SHIFT) < 0);
+        Changed();
+    } else if (key == 'A' && ctrl) {
+        model_.SelectAll();
+        Changed();
+    } else if ((key == 'C' || key == VK_INSERT) && ctrl) {
+        Copy();
     }
 }
 
@@ -236,7 +209,7 @@ void ReportView::Draw(HDC dc, const RECT& area) const
 void ReportView::SetFont(HFONT font, bool redraw)
 {
     font_ = font;
-    measure_ = MeasureOf(window_, font_);
+    measure_ = MeasureOf(font_);
     model_.SetMeasure(measure_);
     Resized();
     if (focused_) {
@@ -249,8 +222,9 @@ void ReportView::SetFont(HFONT font, bool redraw)
         InvalidateRect(window_, nullptr, FALSE);
 }
 
-// The edit messages outside tools send, answered as the system's edit does.
-LRESULT ReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam)
+// The edit messages outside tools send, answered as the system's edit does;
+// none for the others.
+std::optional<LRESULT> ReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const std::u16string_view text = model_.Text().Text();
     const auto signedW = static_cast<long long>(static_cast<LPARAM>(wParam));
@@ -357,8 +331,17 @@ LRESULT ReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COPY:
         Copy();
         return 0;
+    case EM_REPLACESEL:
+    case EM_SETLIMITTEXT:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_CHAR:
+        return 0;  // they edit, and this text is read-only
     default:
-        return 0;  // the rest edits, and this text is read-only
+        return std::nullopt;
     }
 }
 
@@ -394,30 +377,6 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(font_);
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-
-    case WM_GETTEXTLENGTH:
-    case WM_GETTEXT:
-    case WM_SETTEXT:
-    case EM_SETSEL:
-    case EM_GETSEL:
-    case EM_GETLINECOUNT:
-    case EM_GETFIRSTVISIBLELINE:
-    case EM_LINEINDEX:
-    case EM_LINEFROMCHAR:
-    case EM_LINELENGTH:
-    case EM_GETLINE:
-    case EM_POSFROMCHAR:
-    case EM_CHARFROMPOS:
-    case EM_REPLACESEL:
-    case EM_SETLIMITTEXT:
-    case WM_COPY:
-    case WM_CUT:
-    case WM_PASTE:
-    case WM_CLEAR:
-    case WM_UNDO:
-    case EM_UNDO:
-    case WM_CHAR:
-        return OnEditMessage(message, wParam, lParam);
 
     case WM_KEYDOWN:
         OnKey(wParam);
@@ -516,6 +475,8 @@ LRESULT ReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
     default:
+        if (const std::optional<LRESULT> answer = OnEditMessage(message, wParam, lParam))
+            return *answer;
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
