@@ -1,6 +1,8 @@
 #include "ui/t_memo.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -24,28 +26,30 @@ namespace {
 // Space between the frame and the text, as a text edit leaves it.
 constexpr int Margin = 4;
 
-bool Before(int lineA, int subA, int lineB, int subB)
-{
-    return lineA < lineB || (lineA == lineB && subA < subB);
-}
-
-bool InWord(QChar ch) { return ch.isLetterOrNumber(); }
-
 // The frame's width, in logical pixels.
 constexpr int FrameWidth = 1;
 
-// How often a drag held past an edge scrolls a row: faster the further the
-// mouse is, as the toolkit's text views do.
-int DragScrollInterval(int distance)
+// QString and the model are both UTF-16.
+QString Shown(std::u16string_view text)
 {
-    distance = std::max(distance, 7);
-    return std::max(1, 4900 / (distance * distance));
+    return QString(
+        reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+std::u16string_view ModelText(QStringView text)
+{
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+
+report::Point ModelPoint(QPoint point)
+{
+    return {static_cast<double>(point.x() - Margin), static_cast<double>(point.y() - Margin)};
 }
 
 }  // namespace
 
 TMemo::TMemo(QWidget* parent)
     : QAbstractScrollArea(parent)
+    , model_(report::LinuxPolicy, FontMeasure())
 {
     InstallMemoAccessibility();
     viewport()->setCursor(Qt::IBeamCursor);
@@ -56,314 +60,101 @@ TMemo::TMemo(QWidget* parent)
     setViewportMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);
     connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
         &TMemo::RestartBlink);
+    Resized();
+}
+
+report::Measure TMemo::FontMeasure() const
+{
+    const QFontMetricsF metrics(font());
+    // The height a text layout gives a line in this font.
+    QTextLayout layout(QStringLiteral("x"), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return report::RememberingMeasure(
+        [metrics](std::u16string_view piece) { return metrics.horizontalAdvance(Shown(piece)); },
+        std::max<qreal>(1, line.height()));
+}
+
+void TMemo::Resized()
+{
+    model_.SetArea(std::max(1, viewport()->width() - 2 * Margin),
+        std::max(1, viewport()->height() - 2 * Margin), Margin);
 }
 
 void TMemo::Append(QStringView lines)
 {
-    const bool follow = EndOnScreen();
-    if (!text_.isEmpty())
-        text_ += u'\n';
-    const int start = static_cast<int>(text_.size());
-    lineStarts_.push_back(start);
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (lines[k] == u'\n')
-            lineStarts_.push_back(start + static_cast<int>(k) + 1);
-    text_ += lines;
-    if (follow)
-        ScrollToEnd();
+    const std::size_t start = model_.Text().Size();
+    model_.Append(ModelText(lines));
     viewport()->update();
     if (QAccessible::isActive()) {
         const QString added = (start > 0 ? QStringLiteral("\n") : QString()) + lines.toString();
-        QAccessibleTextInsertEvent inserted(this, start > 0 ? start - 1 : 0, added);
+        QAccessibleTextInsertEvent inserted(this, start > 0 ? static_cast<int>(start) : 0, added);
         QAccessible::updateAccessibility(&inserted);
     }
 }
 
-QString TMemo::SelectedText() const
+int TMemo::LineCount() const
 {
-    const int from = std::min(anchor_, cursor_);
-    return text_.mid(from, std::max(anchor_, cursor_) - from);
+    return model_.Text().Size() == 0 ? 0 : static_cast<int>(model_.Text().LineCount());
 }
+
+QString TMemo::toPlainText() const { return Shown(model_.Text().Text()); }
+
+QString TMemo::SelectedText() const { return Shown(model_.SelectedText()); }
 
 void TMemo::SetSelection(int anchor, int cursor)
 {
-    const int size = static_cast<int>(text_.size());
-    anchor_ = std::clamp(anchor, 0, size);
-    MoveCursor(cursor, true);
+    model_.Select(anchor, cursor);
+    Moved();
 }
 
-void TMemo::selectAll() { SetSelection(0, static_cast<int>(text_.size())); }
+void TMemo::selectAll()
+{
+    model_.SelectAll();
+    Moved();
+}
 
 void TMemo::copy()
 {
-    if (anchor_ != cursor_)
+    if (model_.HasSelection())
         QGuiApplication::clipboard()->setText(SelectedText());
 }
 
-int TMemo::LineEnd(int line) const
+void TMemo::Moved()
 {
-    return line + 1 < LineCount() ? LineStart(line + 1) - 1 : static_cast<int>(text_.size());
-}
-
-int TMemo::LineOf(int position) const
-{
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
-    return std::max(0, static_cast<int>(after - lineStarts_.begin()) - 1);
-}
-
-void TMemo::LayOut(int line, QTextLayout& layout) const
-{
-    const int start = LineStart(line);
-    layout.setText(text_.mid(start, LineEnd(line) - start));
-    layout.setFont(font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const qreal width = std::max(1, viewport()->width() - 2 * Margin);
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-        row.setLineWidth(width);
-        row.setPosition(QPointF(0, y));
-        y += row.height();
-    }
-    layout.endLayout();
-}
-
-int TMemo::RowsOf(int line) const
-{
-    QTextLayout layout;
-    LayOut(line, layout);
-    return std::max(1, layout.lineCount());
-}
-
-template <typename Visit>
-void TMemo::ForRows(Row from, Visit visit) const
-{
-    qreal y = Margin;
-    for (int line = from.line; line < LineCount(); ++line) {
-        QTextLayout layout;
-        LayOut(line, layout);
-        for (int sub = line == from.line ? from.sub : 0; sub < layout.lineCount(); ++sub) {
-            const QTextLine row = layout.lineAt(sub);
-            if (!visit(line, layout, row, y))
-                return;
-            y += row.height();
-        }
-    }
-}
-
-TMemo::Row TMemo::Step(Row from, int n) const
-{
-    if (LineCount() == 0)
-        return {};
-    for (; n > 0; --n) {
-        if (from.sub + 1 < RowsOf(from.line))
-            ++from.sub;
-        else if (from.line + 1 < LineCount())
-            from = {from.line + 1, 0};
-        else
-            break;
-    }
-    for (; n < 0; ++n) {
-        if (from.sub > 0)
-            --from.sub;
-        else if (from.line > 0)
-            from = {from.line - 1, RowsOf(from.line - 1) - 1};
-        else
-            break;
-    }
-    return from;
-}
-
-TMemo::Row TMemo::TopShowingLast(Row last) const
-{
-    const qreal room = viewport()->height() - 2 * Margin;
-    Row top = last;
-    qreal used = 0;
-    for (int line = last.line; line >= 0; --line) {
-        QTextLayout layout;
-        LayOut(line, layout);
-        for (int sub = line == last.line ? last.sub : layout.lineCount() - 1; sub >= 0; --sub) {
-            used += layout.lineAt(sub).height();
-            if (used > room && (line != last.line || sub != last.sub))
-                return top;
-            top = {line, sub};
-        }
-    }
-    return top;
-}
-
-TMemo::Row TMemo::EndTop() const
-{
-    if (LineCount() == 0)
-        return {};
-    const int last = LineCount() - 1;
-    return TopShowingLast({last, RowsOf(last) - 1});
-}
-
-bool TMemo::EndOnScreen() const
-{
-    const qreal bottom = viewport()->height() - Margin;
-    bool fits = true;
-    ForRows(top_, [&](int, const QTextLayout&, const QTextLine& row, qreal y) {
-        fits = y + row.height() <= bottom;
-        return fits;
-    });
-    return fits;
-}
-
-void TMemo::ScrollToEnd() { top_ = EndTop(); }
-
-void TMemo::ScrollBy(int rows)
-{
-    top_ = Step(top_, rows);
-    const Row end = EndTop();
-    if (Before(end.line, end.sub, top_.line, top_.sub))
-        top_ = end;
-    viewport()->update();
-}
-
-void TMemo::ShowCursor()
-{
-    if (LineCount() == 0)
-        return;
-    const int line = LineOf(cursor_);
-    QTextLayout layout;
-    LayOut(line, layout);
-    const Row at{line, layout.lineForTextPosition(cursor_ - LineStart(line)).lineNumber()};
-    if (Before(at.line, at.sub, top_.line, top_.sub)) {
-        top_ = at;
-        return;
-    }
-    const qreal bottom = viewport()->height() - Margin;
-    bool shown = false;
-    ForRows(top_, [&](int rowLine, const QTextLayout&, const QTextLine& row, qreal y) {
-        if (y + row.height() > bottom)
-            return false;
-        shown = rowLine == at.line && row.lineNumber() == at.sub;
-        return !shown;
-    });
-    if (!shown)
-        top_ = TopShowingLast(at);
-}
-
-void TMemo::MoveCursor(int position, bool select)
-{
-    cursor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
-    if (!select)
-        anchor_ = cursor_;
-    goalX_.reset();
-    ShowCursor();
     RestartBlink();
     viewport()->update();
     if (QAccessible::isActive()) {
-        if (anchor_ != cursor_) {
-            QAccessibleTextSelectionEvent selected(
-                this, std::min(anchor_, cursor_), std::max(anchor_, cursor_));
-            selected.setCursorPosition(cursor_);
+        if (model_.HasSelection()) {
+            QAccessibleTextSelectionEvent selected(this, static_cast<int>(model_.Selection().from),
+                static_cast<int>(model_.Selection().to));
+            selected.setCursorPosition(CursorPosition());
             QAccessible::updateAccessibility(&selected);
         } else {
-            QAccessibleTextCursorEvent moved(this, cursor_);
+            QAccessibleTextCursorEvent moved(this, CursorPosition());
             QAccessible::updateAccessibility(&moved);
         }
     }
 }
 
-TMemo::Row TMemo::RowOf(int position) const
-{
-    if (LineCount() == 0)
-        return {};
-    const int line = LineOf(position);
-    QTextLayout layout;
-    LayOut(line, layout);
-    return {line, std::max(0, layout.lineForTextPosition(position - LineStart(line)).lineNumber())};
-}
-
-qreal TMemo::CaretX(int position) const
-{
-    if (LineCount() == 0)
-        return 0;
-    const int line = LineOf(position);
-    QTextLayout layout;
-    LayOut(line, layout);
-    const int offset = position - LineStart(line);
-    const QTextLine row = layout.lineForTextPosition(offset);
-    return row.isValid() ? row.cursorToX(offset) : 0;
-}
-
-int TMemo::PositionInRow(Row at, qreal x) const
-{
-    if (LineCount() == 0)
-        return 0;
-    QTextLayout layout;
-    LayOut(at.line, layout);
-    const QTextLine row = layout.lineAt(std::min(at.sub, layout.lineCount() - 1));
-    int offset = row.xToCursor(x);
-    // A wrapped row's end is where the next row starts: the caret would be
-    // drawn there, so a row that is not its line's last ends a place sooner.
-    const int rowEnd = row.textStart() + row.textLength();
-    if (row.lineNumber() + 1 < layout.lineCount() && offset >= rowEnd)
-        offset = rowEnd - 1;
-    return LineStart(at.line) + offset;
-}
-
-void TMemo::MoveRows(int n, bool select)
-{
-    const qreal x = goalX_.value_or(CaretX(cursor_));
-    MoveCursor(PositionInRow(Step(RowOf(cursor_), n), x), select);
-    goalX_ = x;
-}
-
-int TMemo::WholeRowsOnScreen() const
-{
-    const qreal bottom = viewport()->height() - Margin;
-    int rows = 0;
-    ForRows(top_, [&](int, const QTextLayout&, const QTextLine& row, qreal y) {
-        if (y + row.height() > bottom)
-            return false;
-        ++rows;
-        return true;
-    });
-    return std::max(1, rows);
-}
-
 QRect TMemo::CharacterRect(int position) const
 {
-    if (LineCount() == 0)
+    const std::size_t size = model_.Text().Size();
+    if (size == 0 || position < 0 || static_cast<std::size_t>(position) > size)
         return {};
-    const int line = LineOf(position);
-    const int offset = position - LineStart(line);
-    const qreal bottom = viewport()->height();
-    QRect found;
-    ForRows(top_, [&](int rowLine, const QTextLayout& layout, const QTextLine& row, qreal y) {
-        if (y >= bottom || rowLine > line)
-            return false;
-        // A row's end is the next row's start; only the last row owns it.
-        const int rowEnd = row.textStart() + row.textLength();
-        const bool lastRow = row.lineNumber() + 1 == layout.lineCount();
-        if (rowLine < line || offset < row.textStart() || offset > rowEnd
-            || (offset == rowEnd && !lastRow))
-            return true;
-        const qreal left = row.cursorToX(offset);
-        const qreal right
-            = offset < LineEnd(line) - LineStart(line) ? row.cursorToX(offset + 1) : left + 1;
-        found = QRectF(Margin + left, y, std::max<qreal>(1, right - left), row.height())
-                    .toAlignedRect();
-        return false;
-    });
-    return found;
+    const auto at = static_cast<std::size_t>(position);
+    const report::Point place = model_.PlaceOf(at);
+    const double top = Margin + place.y;
+    if (place.y < 0 || top >= viewport()->height())
+        return {};
+    return QRectF(Margin + place.x, top, std::max(1.0, model_.CharWidth(at)), model_.RowHeight())
+        .toAlignedRect();
 }
 
 int TMemo::PositionAt(QPoint point) const
 {
-    int found = static_cast<int>(text_.size());
-    const qreal bottom = viewport()->height();
-    ForRows(top_, [&](int line, const QTextLayout&, const QTextLine& row, qreal y) {
-        found = LineStart(line) + row.xToCursor(point.x() - Margin);
-        return point.y() >= y + row.height() && y + row.height() < bottom;
-    });
-    return found;
+    return static_cast<int>(model_.PositionAt(ModelPoint(point)));
 }
 
 void TMemo::paintEvent(QPaintEvent*)
@@ -371,43 +162,45 @@ void TMemo::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const QRectF clip(viewport()->rect());
-    const int selectFrom = std::min(anchor_, cursor_);
-    const int selectTo = std::max(anchor_, cursor_);
-    ForRows(top_, [&](int line, const QTextLayout& layout, const QTextLine& row, qreal y) {
-        if (y >= clip.bottom())
-            return false;
-        const bool firstOnScreen
-            = line != top_.line ? row.lineNumber() == 0 : row.lineNumber() == top_.sub;
-        if (!firstOnScreen)
-            return true;
-        const QPointF at(Margin, y - row.y());
-        const int start = LineStart(line);
-        const int end = LineEnd(line);
-        QList<QTextLayout::FormatRange> selection;
-        if (selectFrom < end && selectTo > start) {
+    const report::Span selection = model_.Selection();
+    const std::size_t caretRow = model_.RowOf(model_.Caret());
+    const qreal height = model_.RowHeight();
+    qreal y = Margin;
+    for (std::size_t row = model_.Top(); row < model_.RowCount() && y < clip.bottom();
+         ++row, y += height) {
+        const std::size_t start = model_.RowStart(row);
+        const std::size_t end = model_.RowEnd(row);
+        QTextLayout layout(Shown(model_.RowText(row)), font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<QTextLayout::FormatRange> selected;
+        if (selection.from < end && selection.to > start) {
             QTextLayout::FormatRange range;
-            range.start = std::max(selectFrom, start) - start;
-            range.length = std::min(selectTo, end) - start - range.start;
+            range.start = static_cast<int>(std::max(selection.from, start) - start);
+            range.length = static_cast<int>(std::min(selection.to, end) - start) - range.start;
             range.format.setBackground(palette().brush(QPalette::Highlight));
             range.format.setForeground(palette().brush(QPalette::HighlightedText));
-            selection.append(range);
+            selected.append(range);
         }
-        layout.draw(&painter, at, selection, clip);
-        if (hasFocus() && caretOn_ && cursor_ >= start && cursor_ <= end)
-            layout.drawCursor(&painter, at, cursor_ - start);
-        return true;
-    });
+        const QPointF at(Margin, y);
+        layout.draw(&painter, at, selected, clip);
+        if (hasFocus() && caretOn_ && row == caretRow)
+            layout.drawCursor(&painter, at, static_cast<int>(model_.Caret() - start));
+    }
 }
 
 void TMemo::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (LineCount() == 0)
-        return;
-    top_.sub = std::min(top_.sub, RowsOf(top_.line) - 1);
-    const Row end = EndTop();
-    if (Before(end.line, end.sub, top_.line, top_.sub))
-        top_ = end;
+    Resized();
+}
+
+void TMemo::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        model_.SetMeasure(FontMeasure());
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event)
@@ -418,38 +211,22 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         return copy();
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         // The keyboard's way to the menu: at the caret when it is on screen.
-        const QRect caret = CharacterRect(cursor_);
+        const QRect caret = CharacterRect(CursorPosition());
         return ShowMenu(
             viewport()->mapToGlobal(caret.isEmpty() ? QPoint(Margin, Margin) : caret.bottomLeft()));
     }
-    const bool select = event->modifiers() & Qt::ShiftModifier;
-    const bool whole = event->modifiers() & Qt::ControlModifier;
-    const int line = LineOf(cursor_);
-    switch (event->key()) {
-    case Qt::Key_Left:
-        return MoveCursor(cursor_ - 1, select);
-    case Qt::Key_Right:
-        return MoveCursor(cursor_ + 1, select);
-    case Qt::Key_Up:
-        return MoveRows(-1, select);
-    case Qt::Key_Down:
-        return MoveRows(1, select);
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        // The view moves by the rows that were wholly on screen, and the
-        // caret with it, so no row goes by unseen.
-        const int rows = WholeRowsOnScreen() * (event->key() == Qt::Key_PageUp ? -1 : 1);
-        ScrollBy(rows);
-        return MoveRows(rows, select);
-    }
-    case Qt::Key_Home:
-        return MoveCursor(whole || LineCount() == 0 ? 0 : LineStart(line), select);
-    case Qt::Key_End:
-        return MoveCursor(
-            whole || LineCount() == 0 ? static_cast<int>(text_.size()) : LineEnd(line), select);
-    default:
-        event->ignore();
-    }
+    using report::Key;
+    static constexpr std::pair<int, Key> keys[]
+        = {{Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right}, {Qt::Key_Up, Key::Up},
+            {Qt::Key_Down, Key::Down}, {Qt::Key_PageUp, Key::PageUp},
+            {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End}};
+    const auto* key = std::find_if(std::begin(keys), std::end(keys),
+        [event](const auto& k) { return k.first == event->key(); });
+    if (key == std::end(keys))
+        return event->ignore();
+    model_.MoveCaret(report::MoveOf(key->second, event->modifiers() & Qt::ControlModifier),
+        event->modifiers() & Qt::ShiftModifier);
+    Moved();
 }
 
 void TMemo::mousePressEvent(QMouseEvent* event)
@@ -462,14 +239,12 @@ void TMemo::mousePressEvent(QMouseEvent* event)
             < QGuiApplication::styleHints()->startDragDistance()) {
         // The third click: the whole line, with its line break.
         tripleClick_.stop();
-        const int line = LineOf(PositionAt(at));
-        if (LineCount() > 0)
-            SetSelection(
-                LineStart(line), line + 1 < LineCount() ? LineStart(line + 1) : LineEnd(line));
-        return;
+        model_.SelectLine(model_.PositionAt(ModelPoint(at)));
+        return Moved();
     }
     selecting_ = true;
-    MoveCursor(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
+    model_.PressAt(ModelPoint(at), event->modifiers() & Qt::ShiftModifier);
+    Moved();
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event)
@@ -477,20 +252,16 @@ void TMemo::mouseMoveEvent(QMouseEvent* event)
     if (!selecting_ || !(event->buttons() & Qt::LeftButton))
         return;
     // Without scroll bars, dragging past an edge is how a selection reaches
-    // text off screen: a row per move.
-    // Held still there, the mouse keeps it scrolling.
+    // text off screen: a row per move, and held still there, the mouse
+    // keeps it scrolling.
     const QPoint at = event->position().toPoint();
-    dragAt_ = at;
-    if (at.y() < 0) {
-        ScrollBy(-1);
-        dragScroll_.start(DragScrollInterval(-at.y()), this);
-    } else if (at.y() >= viewport()->height()) {
-        ScrollBy(1);
-        dragScroll_.start(DragScrollInterval(at.y() - viewport()->height() + 1), this);
-    } else {
+    model_.DragTo(ModelPoint(at));
+    const int past = at.y() < 0 ? -at.y() : at.y() - viewport()->height() + 1;
+    if (past > 0)
+        dragScroll_.start(report::DragScrollInterval(past), this);
+    else
         dragScroll_.stop();
-    }
-    MoveCursor(PositionAt(at), true);
+    Moved();
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event)
@@ -500,7 +271,7 @@ void TMemo::mouseReleaseEvent(QMouseEvent* event)
     selecting_ = false;
     dragScroll_.stop();
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (anchor_ != cursor_ && clipboard->supportsSelection())
+    if (model_.HasSelection() && clipboard->supportsSelection())
         clipboard->setText(SelectedText(), QClipboard::Selection);
 }
 
@@ -508,14 +279,8 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return event->ignore();
-    const int at = PositionAt(event->position().toPoint());
-    int from = at;
-    int to = at;
-    while (from > 0 && InWord(text_[from - 1]))
-        --from;
-    while (to < text_.size() && InWord(text_[to]))
-        ++to;
-    SetSelection(from, to);
+    model_.SelectWord(model_.PositionAt(ModelPoint(event->position().toPoint())));
+    Moved();
     tripleClickAt_ = event->position().toPoint();
     tripleClick_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
@@ -527,7 +292,8 @@ void TMemo::wheelEvent(QWheelEvent* event)
     if (notches == 0)
         return event->ignore();
     const int rows = -notches * 3 / 120;
-    ScrollBy(rows != 0 ? rows : (notches > 0 ? -1 : 1));
+    model_.ScrollBy(rows != 0 ? rows : (notches > 0 ? -1 : 1));
+    viewport()->update();
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) { ShowMenu(event->globalPos()); }
@@ -537,7 +303,7 @@ void TMemo::ShowMenu(QPoint globalPos)
     QMenu menu(this);
     QAction* copyAction = menu.addAction(
         QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, &TMemo::copy);
-    copyAction->setEnabled(anchor_ != cursor_);
+    copyAction->setEnabled(model_.HasSelection());
     menu.addSeparator();
     menu.addAction(
         QCoreApplication::translate("QWidgetTextControl", "Select All"), this, &TMemo::selectAll);
@@ -577,14 +343,10 @@ void TMemo::timerEvent(QTimerEvent* event)
         caretOn_ = !caretOn_;
         viewport()->update();
     } else if (event->timerId() == dragScroll_.timerId()) {
-        if (!selecting_)
-            return dragScroll_.stop();
-        const Row before = top_;
-        ScrollBy(dragAt_.y() < 0 ? -1 : 1);
-        MoveCursor(PositionAt(dragAt_), true);
         // At the text's start or end there is nothing more to scroll to.
-        if (top_.line == before.line && top_.sub == before.sub)
+        if (!selecting_ || !model_.DragStep())
             dragScroll_.stop();
+        Moved();
     } else if (event->timerId() == tripleClick_.timerId()) {
         tripleClick_.stop();
     } else {

@@ -1,10 +1,13 @@
 #include "ui/t_memo_accessible.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QAccessibleWidget>
 #include <QTextBoundaryFinder>
+
+#include "form/report_units.h"
 
 #include "ui/t_memo.h"
 
@@ -12,89 +15,40 @@ namespace kelmora::qt {
 
 namespace {
 
-// A span of the text, none when start is -1.
-struct Unit {
-    int start = -1;
-    int end = -1;
-};
-
-enum class Side { Before, At, After };
-
-// Where the characters, words, sentences or lines of text[from, to) begin
-// and end, from and to included. The span is whole lines: every kind of
-// unit breaks after a line break, so the boundaries strictly inside are
-// those of the whole text.
-std::vector<int> Boundaries(
-    const QString& text, int from, int to, QAccessible::TextBoundaryType type)
+// Where Qt's segmentation puts the units of a kind strictly inside a piece
+// of the text, so that a screen reader reads words and sentences as in
+// Qt's own text views.
+std::vector<std::size_t> QtBounds(std::u16string_view piece, report::Unit unit)
 {
-    std::vector<int> found{from};
-    const QStringView part = QStringView(text).mid(from, to - from);
-    if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary) {
-        for (qsizetype k = 0; k + 1 < part.size(); ++k)
-            if (part[k] == u'\n')
-                found.push_back(from + static_cast<int>(k) + 1);
-    } else {
-        const auto kind = type == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
-            : type == QAccessible::WordBoundary             ? QTextBoundaryFinder::Word
-                                                            : QTextBoundaryFinder::Sentence;
-        QTextBoundaryFinder finder(kind, part);
-        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < part.size();
-             at = finder.toNextBoundary())
-            if (finder.boundaryReasons()
-                & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
-                found.push_back(from + static_cast<int>(at));
-    }
-    if (found.back() != to)
-        found.push_back(to);
+    const QString part(
+        reinterpret_cast<const QChar*>(piece.data()), static_cast<qsizetype>(piece.size()));
+    const auto kind = unit == report::Unit::Char ? QTextBoundaryFinder::Grapheme
+        : unit == report::Unit::Word             ? QTextBoundaryFinder::Word
+                                                 : QTextBoundaryFinder::Sentence;
+    QTextBoundaryFinder finder(kind, part);
+    std::vector<std::size_t> found;
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < part.size();
+         at = finder.toNextBoundary())
+        if (finder.boundaryReasons()
+            & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
+            found.push_back(static_cast<std::size_t>(at));
     return found;
 }
 
-// The unit at the offset (-1: the end of the text), or the one before or
-// after it. Only whole lines around the offset are read, more of them only
-// while the unit may reach past them (a run of blanks and empty lines is
-// one word-boundary unit), so a lookup in a long report costs what its
-// neighbourhood does.
-Unit UnitNear(const TMemo& memo, int offset, QAccessible::TextBoundaryType type, Side side)
+report::Unit UnitOf(QAccessible::TextBoundaryType type)
 {
-    const QString text = memo.toPlainText();
-    const int size = static_cast<int>(text.size());
-    if (offset == -1)
-        offset = size;
-    if (offset < 0 || offset > size || size == 0)
-        return {};
-    if (type == QAccessible::NoBoundary)
-        return side == Side::At ? Unit{0, size} : Unit{};
-    const std::vector<int>& starts = memo.LineStarts();
-    const int lines = static_cast<int>(starts.size());
-    const int line
-        = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin())
-        - 1;
-    for (int above = 1, below = 1;;) {
-        const int first = std::max(0, line - above);
-        const int last = std::min(lines - 1, line + below);
-        const int from = starts[static_cast<std::size_t>(first)];
-        const int to = last + 1 < lines ? starts[static_cast<std::size_t>(last) + 1] : size;
-        const std::vector<int> b = Boundaries(text, from, to, type);
-        const int count = static_cast<int>(b.size());
-        // The unit at the offset starts at b[i]. At the end of the text it
-        // is the last unit, but there is no character there.
-        int i = static_cast<int>(std::upper_bound(b.begin(), b.end(), offset) - b.begin()) - 1;
-        if (offset == size)
-            i = type == QAccessible::CharBoundary ? count - 1 : std::max(0, count - 2);
-        const int lo = side == Side::Before ? i - 1 : side == Side::At ? i : i + 1;
-        const int hi = lo + 1;
-        // Before the text's own start or past its end there is no unit.
-        if ((lo < 0 && from == 0) || (hi >= count && to == size))
-            return {};
-        const bool lowInside
-            = lo >= 0 && lo < count && (b[static_cast<std::size_t>(lo)] > from || from == 0);
-        const bool highInside = hi < count && (b[static_cast<std::size_t>(hi)] < to || to == size);
-        if (lowInside && highInside)
-            return {b[static_cast<std::size_t>(lo)], b[static_cast<std::size_t>(hi)]};
-        if (!lowInside)
-            above *= 2;
-        if (!highInside)
-            below *= 2;
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return report::Unit::Char;
+    case QAccessible::WordBoundary:
+        return report::Unit::Word;
+    case QAccessible::SentenceBoundary:
+        return report::Unit::Sentence;
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+        return report::Unit::Line;
+    default:
+        return report::Unit::All;
     }
 }
 
@@ -160,26 +114,34 @@ public:
     }
     QString text(int startOffset, int endOffset) const override
     {
-        return Memo().toPlainText().mid(startOffset, endOffset - startOffset);
+        const std::u16string_view all = Memo().Model().Text().Text();
+        const auto from = static_cast<std::size_t>(
+            std::clamp<qsizetype>(startOffset, 0, static_cast<qsizetype>(all.size())));
+        const auto to = static_cast<std::size_t>(
+            std::clamp<qsizetype>(endOffset, 0, static_cast<qsizetype>(all.size())));
+        if (to <= from)
+            return {};
+        return QString(
+            reinterpret_cast<const QChar*>(all.data() + from), static_cast<qsizetype>(to - from));
     }
-    int characterCount() const override { return static_cast<int>(Memo().toPlainText().size()); }
+    int characterCount() const override { return static_cast<int>(Memo().Model().Text().Size()); }
 
     // Qt's own lookups read the whole text each time, and at its end some of
     // them never return.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
         int* endOffset) const override
     {
-        return Answer(UnitNear(Memo(), offset, type, Side::Before), startOffset, endOffset);
+        return Answer(offset, type, report::Side::Before, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
         int* endOffset) const override
     {
-        return Answer(UnitNear(Memo(), offset, type, Side::At), startOffset, endOffset);
+        return Answer(offset, type, report::Side::At, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
         int* endOffset) const override
     {
-        return Answer(UnitNear(Memo(), offset, type, Side::After), startOffset, endOffset);
+        return Answer(offset, type, report::Side::After, startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override
@@ -207,11 +169,14 @@ public:
     }
 
 private:
-    QString Answer(Unit unit, int* startOffset, int* endOffset) const
+    QString Answer(int offset, QAccessible::TextBoundaryType type, report::Side side,
+        int* startOffset, int* endOffset) const
     {
-        *startOffset = unit.start;
-        *endOffset = unit.end;
-        return unit.start < 0 ? QString() : text(unit.start, unit.end);
+        const std::optional<report::Span> unit
+            = report::UnitNear(Memo().Model().Text(), offset, UnitOf(type), side, &QtBounds);
+        *startOffset = unit ? static_cast<int>(unit->from) : -1;
+        *endOffset = unit ? static_cast<int>(unit->to) : -1;
+        return unit ? text(*startOffset, *endOffset) : QString();
     }
 
     TMemo& Memo() const { return *static_cast<TMemo*>(widget()); }

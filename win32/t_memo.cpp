@@ -1,7 +1,6 @@
 #include "win32/t_memo.h"
 
 #include "win32/accessible_name.h"
-#include "win32/report_memo.h"
 #include "win32/report_view.h"
 #include "win32/wide_text.h"
 

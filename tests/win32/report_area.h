@@ -12,7 +12,6 @@
 
 #include "win32/clipboard_text.h"
 #include "win32/gdi_object.h"
-#include "win32/report_memo.h"
 #include "win32/report_view.h"
 #include "win32/wide_text.h"
 
