@@ -33,6 +33,61 @@ private slots:
         QCOMPARE(SpokenName(Memo(form)), QString("Отчёт"));
     }
 
+    // What an assistive tool reads as a counter's value is what "Создать"
+    // reads, whatever set the text; the text a tool sets is kept as typed
+    // text is.
+    void counterValueFollowsItsText_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("value");
+        QTest::newRow("nine digits") << "999999999"
+                                     << "999999999" << 10;
+        QTest::newRow("ten digits") << "2147483647"
+                                    << "214748364" << 10;
+        QTest::newRow("leading zero") << "05"
+                                      << "05" << 5;
+        QTest::newRow("in range") << "7"
+                                  << "7" << 7;
+        QTest::newRow("emptied") << ""
+                                 << "" << 2;
+        QTest::newRow("letters") << "a4b"
+                                 << "4" << 4;
+    }
+
+    void counterValueFollowsItsText()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, shown);
+        QFETCH(int, value);
+        ShownForm window;
+        TSpinEdit* rows = Counter(window.form, "SpinEdit1");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(rows);
+        QVERIFY(face);
+        QVERIFY(face->editableTextInterface());
+        QVERIFY(face->textInterface());
+        QVERIFY(face->valueInterface());
+        face->editableTextInterface()->replaceText(0, face->textInterface()->characterCount(), set);
+        QCOMPARE(rows->text(), shown);
+        QCOMPARE(face->text(QAccessible::Value), shown);
+        QCOMPARE(face->valueInterface()->currentValue().toInt(), value);
+        QCOMPARE(window.form.RowCount(), value);
+    }
+
+    // A value a tool sets is the counter's text.
+    void counterTakesAValueSetByATool()
+    {
+        ShownForm window;
+        TSpinEdit* cols = Counter(window.form, "SpinEdit2");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cols);
+        QVERIFY(face);
+        QVERIFY(face->valueInterface());
+        face->valueInterface()->setCurrentValue(7);
+        QCOMPARE(cols->text(), QString("7"));
+        QCOMPARE(window.form.ColCount(), 7);
+        QCOMPARE(face->valueInterface()->currentValue().toInt(), 7);
+    }
+
     void everyCellOfThreeByFourNamesItsRoleAndPlace()
     {
         ShownForm shown;

@@ -165,14 +165,14 @@ private slots:
             };
             row("12a", "12a", CounterOutcome("12", 10, "10", 10));
             row("-5", "-5", CounterOutcome("-5", 2, "2", 2));
-            row("+5", "+5", CounterOutcome("+5", 5, "5", 5));
+            row("+5", "+5", CounterOutcome("+5", 5, "+5", 5));
             row("5-", "5-", CounterOutcome("5", 5, "5", 5));
             row("1 2", "1 2", CounterOutcome("12", 10, "10", 10));
             row("9999", "9999", CounterOutcome("9999", 10, "10", 10));
-            row("arabic three", ArabicThree, CounterOutcome("", 2, "2", 2));
+            row("arabic three", ArabicThree, CounterOutcome("", 2, "", 2));
             row("10000 digits", LongDigits(), CounterOutcome("123456789", 10, "10", 10));
             row("blank 7", " 7", CounterOutcome("7", 7, "7", 7));
-            row("nothing", "", CounterOutcome("", 2, "2", 2));
+            row("nothing", "", CounterOutcome("", 2, "", 2));
         }
 
         // A cell keeps ASCII digits and the blank, three places at most;
