@@ -7,7 +7,6 @@
 #include "form/error_text.h"
 
 namespace kelmora {
-
 void CreateForm(FormView& view)
 {
     for (const ControlSpec& control : FormControls)
@@ -20,8 +19,12 @@ void CreateGrid(Session& session, FormView& view)
         view.CounterText(Part::RowsCounter), view.CounterText(Part::ColsCounter));
     if (!screen)
         return;
-    for (const Part part : screen->hidden)
+    for (const Part part : screen->hidden) {
         view.Show(part, false);
+        // Hidden is not out of reach: an assistive tool or a message sent
+        // to the control still finds a hidden one.
+        view.Disable(part);
+    }
     for (const GridCell& cell : screen->cells)
         view.CreateCell(cell);
     for (const PlacedControl& placed : {screen->inputButton, screen->report}) {

@@ -240,6 +240,13 @@ void TForm1::Show(kelmora::Part part, bool shown)
             ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
 }
 
+void TForm1::Disable(kelmora::Part part)
+{
+    for (HWND window : children_.At(part).Windows())
+        if (window)
+            EnableWindow(window, FALSE);
+}
+
 void TForm1::Move(kelmora::Part part, kelmora::Point place)
 {
     placement_.Place(children_.At(part), place);

@@ -1,5 +1,11 @@
 // Presses of "Ввод", driven by typing into the cells as a user would.
 
+#include <utility>
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -180,6 +186,43 @@ private slots:
         QCOMPARE(lines[13], QString("999 0 0 0 0 0 0 0 0 0 "));
         QCOMPARE(lines[14], QString("0 999 0 0 0 0 0 0 0 0 "));
         QCOMPARE(lines[22], QString("0 0 0 0 0 0 0 0 0 999 "));
+        QCOMPARE(lines.last(), QString("Результат: 9980010"));
+    }
+
+    // An assistive tool sets the hidden counters behind the grid: the press
+    // still reads the grid on the screen, R and C as "Создать" fixed them.
+    void pressReadsTheGridThatWasBuilt_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("cols");
+        QTest::newRow("2 by 2") << "2"
+                                << "2";
+        QTest::newRow("largest 32-bit by 2") << "2147483647"
+                                             << "2";
+    }
+
+    void pressReadsTheGridThatWasBuilt()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, cols);
+        ShownForm s;
+        CreateGrid(s.form, 10, 10);
+        for (TMaskEdit* cell : Cells(s.form))
+            TypeCell(cell, "999");
+        for (const auto& [name, text] :
+            {std::pair{"SpinEdit1", rows}, std::pair{"SpinEdit2", cols}}) {
+            QAccessibleInterface* face
+                = QAccessible::queryAccessibleInterface(Counter(s.form, name));
+            QVERIFY(face && face->editableTextInterface() && face->textInterface());
+            face->editableTextInterface()->replaceText(
+                0, face->textInterface()->characterCount(), text);
+        }
+        QCOMPARE(s.form.RowCount(), rows == "2" ? 2 : 10);
+        Press(s.form);
+        QCOMPARE(s.errors.messages, QStringList());
+        const QStringList lines = MemoLines(s.form);
+        QCOMPARE(lines.size(), 24);
+        QCOMPARE(lines[1], QString("999 999 999 999 999 999 999 999 999 999 999"));
         QCOMPARE(lines.last(), QString("Результат: 9980010"));
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "tests/support/case_name.h"
 #include "tests/support/press_error_cases.h"
@@ -96,6 +97,36 @@ TEST(Run, TenByTenAll999)
     EXPECT_EQ(lines[22], "0 0 0 0 0 0 0 0 0 999 ");
     EXPECT_EQ(lines.back(), "Результат: 9980010");
 }
+
+// Another program sets the hidden counters behind the grid: the press still
+// reads the grid on the screen, R and C as "Создать" fixed them, with no
+// phantom rows.
+class CountersSetBehindTheGrid
+    : public ::testing::TestWithParam<std::pair<const wchar_t*, const wchar_t*>> { };
+
+TEST_P(CountersSetBehindTheGrid, PressReadsTheGridThatWasBuilt)
+{
+    ShownForm s;
+    CreateGrid(s.form, 10, 10);
+    for (const std::string& cell : CellNames(s.form))
+        TypeInto(s.form, cell, "999");
+    SendMessageW(
+        Find(s.form, "SpinEdit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(GetParam().first));
+    SendMessageW(
+        Find(s.form, "SpinEdit2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(GetParam().second));
+    Pump(s.form);
+    ASSERT_EQ(s.form.ColCount(), 2) << "the counter changed behind the grid";
+    Press(s.form);
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
+    const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[1], "999 999 999 999 999 999 999 999 999 999 999");
+    EXPECT_EQ(lines.back(), "Результат: 9980010");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, CountersSetBehindTheGrid,
+    ::testing::Values(std::pair{L"2", L"2"}, std::pair{L"2147483647", L"2"}),
+    [](const auto& row) { return row.index == 0 ? "TwoByTwo" : "LargestBy2"; });
 
 // A selection or caret the user left in the report area does not move where
 // the next report goes: it is appended at the end, nothing replaced.
