@@ -185,6 +185,49 @@ TEST(SessionFlowTest, PressErrorIsShownWithItsFullStopAndAppendsNothing)
     EXPECT_EQ(view.calls, std::vector<std::string>{"error '' is not a valid integer value."});
 }
 
+// The error box is modal, but a click can still reach the window while it
+// shows (a message sent to a button, a tool's press): it does nothing, so
+// no second box stacks on the first and no grid is built behind it. Once
+// the box is closed the window takes clicks again.
+TEST(SessionFlowTest, ClicksWhileTheErrorShowsDoNothing)
+{
+    RecordingView view;
+    Session session;
+    CreateGrid(session, view);
+    int clicks = 0;
+    view.whileError = [&] {
+        for (; clicks < 20; ++clicks) {
+            EnterData(session, view);
+            CreateGrid(session, view);
+        }
+    };
+    view.calls.clear();
+    EnterData(session, view);
+    EXPECT_EQ(clicks, 20);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"error '' is not a valid integer value."});
+    EXPECT_FALSE(session.Presenting());
+
+    view.TypeExample();
+    view.calls.clear();
+    EnterData(session, view);
+    EXPECT_EQ(
+        view.calls, std::vector<std::string>{"append " + std::string(testing::ExampleReport)});
+}
+
+// A presenter that fails leaves the window taking clicks.
+TEST(SessionFlowTest, AFailedErrorBoxLeavesTheWindowTakingClicks)
+{
+    RecordingView view;
+    Session session;
+    CreateGrid(session, view);
+    view.whileError = [] { throw std::runtime_error("no box"); };
+    EXPECT_THROW(EnterData(session, view), std::runtime_error);
+    EXPECT_FALSE(session.Presenting());
+    view.calls.clear();
+    EnterData(session, view);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"error '' is not a valid integer value."});
+}
+
 TEST(SessionFlowTest, PressBeforeTheGridReadsAndShowsNothing)
 {
     RecordingView view;

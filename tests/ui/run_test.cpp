@@ -226,6 +226,31 @@ private slots:
         QCOMPARE(lines.last(), QString("Результат: 9980010"));
     }
 
+    // Clicks that reach "Ввод" while the error box shows (a tool's press,
+    // a click a timer delivers) open no second box; once it is closed the
+    // button presses again.
+    void noSecondBoxWhileOneShows()
+    {
+        QStringList messages;
+        QPushButton* input = nullptr;
+        bool clicked = false;
+        ShownForm s([&](QWidget*, const QString& text) {
+            messages << text;
+            // From the first box only: a second, if one opened, clicks nothing.
+            if (std::exchange(clicked, true))
+                return;
+            for (int k = 0; k < 20; ++k)
+                input->click();
+        });
+        input = Button(s.form, "Button2");
+        CreateGrid(s.form, 2, 2);
+        Press(s.form);
+        QVERIFY(clicked);
+        QCOMPARE(messages, QStringList{"'' is not a valid integer value."});
+        Press(s.form);
+        QCOMPARE(messages.size(), 2);
+    }
+
     // Data the walk cannot finish on: the reason, and nothing appended.
     void outsideTheDomain_data()
     {

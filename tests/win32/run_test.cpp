@@ -128,6 +128,30 @@ INSTANTIATE_TEST_SUITE_P(Counters, CountersSetBehindTheGrid,
     ::testing::Values(std::pair{L"2", L"2"}, std::pair{L"2147483647", L"2"}),
     [](const auto& row) { return row.index == 0 ? "TwoByTwo" : "LargestBy2"; });
 
+// Clicks sent to "Ввод" while the error box shows open no second box; once
+// it is closed the button presses again.
+TEST(Run, NoSecondBoxWhileOneShows)
+{
+    std::vector<std::string> boxes;
+    HWND input = nullptr;
+    bool clicked = false;
+    ShownForm s([&](HWND, const std::wstring& text) {
+        boxes.push_back(Narrow(text));
+        // From the first box only: a second, if one opened, clicks nothing.
+        if (std::exchange(clicked, true))
+            return;
+        for (int k = 0; k < 20; ++k)
+            SendMessageW(input, BM_CLICK, 0, 0);
+    });
+    input = Find(s.form, "Button2");
+    CreateGrid(s.form, 2, 2);
+    Press(s.form);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(boxes, std::vector<std::string>{"'' is not a valid integer value."});
+    Press(s.form);
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
 // A selection or caret the user left in the report area does not move where
 // the next report goes: it is appended at the end, nothing replaced.
 TEST(Run, ReportGoesAtTheEndWhateverIsSelected)
