@@ -109,6 +109,55 @@ private slots:
         QCOMPARE(SpokenName(Cell(form, "Matrix32")), QString("Стоимость, строка 3, столбец 2"));
     }
 
+    // A screen reader reads a cell's places as the press will: with its
+    // blanks, so a cell the press refuses ("1 2") reads apart from one it
+    // takes (" 12"); and a place's rectangle is where it shows.
+    void cellTextKeepsItsBlanks_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank between") << "1"
+                                       << "2"
+                                       << "1 2";
+        QTest::newRow("blank first") << ""
+                                     << "12"
+                                     << " 12";
+        QTest::newRow("digits") << "123"
+                                << ""
+                                << "123";
+    }
+
+    void cellTextKeepsItsBlanks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, shown);
+        ShownForm window;
+        CreateGrid(window.form, 2, 2);
+        TMaskEdit* cell = Cell(window.form, "Matrix12");
+        TypeCell(cell, before);
+        if (!after.isEmpty()) {
+            QTest::keyClick(cell, Qt::Key_Right);
+            QTest::keyClicks(cell, after);
+        }
+        QCOMPARE(cell->displayText(), shown.leftJustified(3, u' '));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(face);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(face->text(QAccessible::Value), cell->displayText());
+        QCOMPARE(text->characterCount(), 3);
+        QCOMPARE(text->text(0, 3), cell->displayText());
+        QCOMPARE(face->text(QAccessible::Name), QString("Стоимость, строка 1, столбец 2"));
+        for (int place = 0; place < 3; ++place) {
+            const QRect rect = text->characterRect(place);
+            QVERIFY(cell->rect().translated(cell->mapToGlobal(QPoint(0, 0))).contains(rect));
+            QCOMPARE(text->offsetAtPoint(rect.center()), place);
+        }
+        QVERIFY(text->characterRect(0).right() < text->characterRect(1).left());
+    }
+
     void reportTextIsTheReport()
     {
         ShownForm shown;

@@ -2,6 +2,10 @@
 // clipboard, and what the user then sees: the text kept, the count read and,
 // for a cell, what a press of "Ввод" gives.
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -138,6 +142,25 @@ void Stroke(TMaskEdit* cell, const kelmora::testing::CellStroke& stroke)
         return QTest::keyClick(cell, Qt::Key_Delete);
     case K::SelectAll:
         return QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    case K::SetText:
+    case K::Replace: {
+        // As an assistive tool edits: through the cell's accessible text.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+        if (!edit || !text) {
+            QFAIL("the cell has no editable accessible text");
+            return;
+        }
+        if (stroke.key == K::SetText)
+            return edit->replaceText(0, text->characterCount(), Utf8(stroke.text));
+        int start = 0;
+        int end = 0;
+        text->selection(0, &start, &end);
+        if (start == end)
+            return edit->insertText(text->cursorPosition(), Utf8(stroke.text));
+        return edit->replaceText(start, end, Utf8(stroke.text));
+    }
     }
 }
 
