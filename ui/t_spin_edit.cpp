@@ -1,5 +1,7 @@
 #include "ui/t_spin_edit.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -14,7 +16,15 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     setRange(CounterMin, CounterMax);
     // Set as text: the spin box's start text is empty, which already reads
     // as the least value and so would be kept.
-    lineEdit()->setText(QString::number(CounterStart));
+    SetText(QString::number(CounterStart));
+}
+
+void TSpinEdit::SetText(const QString& text)
+{
+    // Where the spin box's own rewrite leaves the caret: where it was.
+    const int caret = lineEdit()->cursorPosition();
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
 }
 
 int TSpinEdit::Value() const { return CounterValue(cleanText().toStdString()); }
@@ -25,7 +35,7 @@ void TSpinEdit::stepBy(int steps)
     // the text is out of it. A step writes its number even where the text
     // already reads as it (empty stepped down shows 2), so the text is set
     // here rather than through the value.
-    lineEdit()->setText(QString::number(CounterStep(cleanText().toStdString(), steps)));
+    SetText(QString::number(CounterStep(cleanText().toStdString(), steps)));
     if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
         selectAll();
 }

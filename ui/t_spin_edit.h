@@ -29,6 +29,10 @@ protected:
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The edit's text, the caret kept in place.
+    void SetText(const QString& text);
 };
 
 }  // namespace kelmora::qt
