@@ -34,21 +34,21 @@ TEST(App, StartsShowsItsWindowAndClosesWithCodeZero)
     EXPECT_EQ(code, 0u);
 }
 
+BOOL CALLBACK FindErrorBox(HWND window, LPARAM data)
+{
+    wchar_t name[16]{};
+    GetClassNameW(window, name, 16);
+    if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+}
+
 // The error box the program's thread shows, nullptr while there is none.
 HWND ErrorBoxOf(DWORD thread)
 {
     HWND found = nullptr;
-    EnumThreadWindows(
-        thread,
-        [](HWND window, LPARAM data) {
-            wchar_t name[16]{};
-            GetClassNameW(window, name, 16);
-            if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window))
-                return TRUE;
-            *reinterpret_cast<HWND*>(data) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(thread, FindErrorBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
