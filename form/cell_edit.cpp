@@ -56,6 +56,8 @@ CellEdit PutInCell(CellEdit cell, std::u32string_view text)
     return cell;
 }
 
+CellEdit SetCellText(std::u32string_view text) { return PutInCell(CellEdit{}, text); }
+
 CellEdit EraseInCell(CellEdit cell, CellErase way)
 {
     cell = Normalised(std::move(cell));

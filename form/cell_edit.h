@@ -36,6 +36,11 @@ CellEdit CellShowing(std::string_view text, int caret = 0);
 // until the last place is filled. Other characters take no place.
 CellEdit PutInCell(CellEdit cell, std::u32string_view text);
 
+// A whole text set at once (a message or an assistive tool replacing the
+// text): put into an empty cell from its first place, so it holds what
+// typing the text there would leave.
+CellEdit SetCellText(std::u32string_view text);
+
 enum class CellErase { Backward, Forward };  // Backspace, Delete
 
 // A selection is blanked, the caret at its start. Else Backspace blanks the

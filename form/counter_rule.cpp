@@ -37,7 +37,12 @@ int CounterValue(std::string_view text)
     return number ? std::clamp<std::int32_t>(*number, CounterMin, CounterMax) : CounterMin;
 }
 
-std::string CounterText(std::string_view text) { return std::to_string(CounterValue(text)); }
+std::string CounterTextOnLeaving(std::string_view text)
+{
+    const std::int32_t read = ParseDecimal(text, Sign::Allowed).value_or(CounterMin);
+    const int value = CounterValue(text);
+    return read == value ? std::string(text) : std::to_string(value);
+}
 
 int CounterStep(std::string_view text, int by)
 {

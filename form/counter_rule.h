@@ -23,8 +23,10 @@ KeptText KeepCounterText(std::u32string_view typed, int cursor);
 // clamped into CounterMin..CounterMax; CounterMin when it is not a number.
 int CounterValue(std::string_view text);
 
-// The text a counter shows once focus has left it: its value.
-std::string CounterText(std::string_view text);
+// The text a counter shows once focus has left it: the text as it stands
+// when clamping leaves the number it reads as (empty reads CounterMin, "05"
+// reads 5, so both stay), else the clamped value ("25" shows "10").
+std::string CounterTextOnLeaving(std::string_view text);
 
 // The value an arrow key, an arrow button or the wheel sets: the number the
 // text holds as it stands (CounterMin when it is not a number, not clamped

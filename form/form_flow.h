@@ -11,9 +11,11 @@ namespace kelmora {
 // The seven controls of the form, in its order.
 void CreateForm(FormView& view);
 
-// "Создать": the setup controls hidden, the grid made, "Ввод" and the report
-// area placed and shown, typing in the first cell. Nothing once the grid
-// exists.
+// "Создать": the setup controls hidden and disabled, the grid made, "Ввод"
+// and the report area placed and shown, typing in the first cell. Nothing
+// once the grid exists.
+//
+// Neither click does anything while the error box shows.
 void CreateGrid(Session& session, FormView& view);
 
 // "Ввод": every cell read, the report appended or the error shown.

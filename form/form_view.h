@@ -25,6 +25,9 @@ public:
     // made in the grid's order and counted from 0 in it.
     virtual void CreateCell(const GridCell& cell) = 0;
     virtual void Show(Part part, bool shown) = 0;
+    // For good: no user, assistive tool or message sent to it can use the
+    // control again.
+    virtual void Disable(Part part) = 0;
     // Moves the control's top left corner, its size kept.
     virtual void Move(Part part, Point place) = 0;
     // The content has changed: the area it scrolls over follows what is shown.
@@ -38,7 +41,8 @@ public:
 
     // Lines joined by '\n', added at the report's end.
     virtual void AppendReport(std::string_view lines) = 0;
-    // The finished message, full stop included, in the error box.
+    // The finished message, full stop included, in the error box; returns
+    // once the user has closed it.
     virtual void ShowError(std::string_view text) = 0;
 
 protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/cell_name.h"
+#include "form/form_layout.h"
 
 namespace kelmora {
 
@@ -31,6 +32,12 @@ struct Point {
 std::vector<CellId> GridCells(int R, int C);
 
 Point CellPosition(const CellId& cell, int R, int C);
+
+// A cell's bounds at its place: one column wide and one row pitch high, so
+// that scaled edge by edge (form/dpi_scale.h) it ends where the cells below
+// and beside it begin at any density. At 96 pixels per inch it is
+// CellHeight of the form's font.
+constexpr Bounds CellBounds(Point place) { return {place.x, place.y, CellWidth, RowPitch}; }
 
 // Right-aligned with the last cost column, BlockGap below the demand row.
 Point InputButtonPosition(int buttonWidth, int R, int C);

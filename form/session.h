@@ -37,6 +37,12 @@ public:
     // count of texts is not CellCount().
     PressResult Press(const std::vector<std::string>& cellTexts);
 
+    // While the window shows an error. The box is modal, yet a click can
+    // still reach the window (a message sent to a button, a tool's press);
+    // the flow takes none then, so boxes do not stack.
+    bool Presenting() const { return presenting_; }
+    void SetPresenting(bool presenting) { presenting_ = presenting; }
+
     bool HasGrid() const { return rows_ > 0; }
     int Rows() const { return rows_; }  // R, 0 before the grid
     int Cols() const { return cols_; }  // C, 0 before the grid
@@ -50,6 +56,7 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::vector<std::string> cells_;  // the cells' names, in creation order
+    bool presenting_ = false;
 };
 
 }  // namespace kelmora

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "form/counter_rule.h"
 #include "form/form_layout.h"
 #include "form/grid_screen.h"
 #include "ui/t_mask_edit.h"
@@ -17,12 +16,8 @@ namespace {
 QWidget* CreateOfKind(QWidget& clientArea, const ControlSpec& control)
 {
     switch (control.kind) {
-    case ControlKind::Counter: {
-        auto* counter = new TSpinEdit(&clientArea);
-        counter->setRange(CounterMin, CounterMax);
-        counter->setValue(CounterStart);
-        return counter;
-    }
+    case ControlKind::Counter:
+        return new TSpinEdit(&clientArea);
     case ControlKind::Label:
         return new QLabel(Utf8Text(control.caption), &clientArea);
     case ControlKind::Button: {

@@ -129,6 +129,10 @@ void TForm1::CreateCell(const GridCell& cell)
 
 void TForm1::Show(Part part, bool shown) { Control(part).setVisible(shown); }
 
+// A disabled widget takes no input, and its accessible interface offers no
+// action and sets no value.
+void TForm1::Disable(Part part) { Control(part).setEnabled(false); }
+
 void TForm1::Move(Part part, Point place) { Control(part).move(place.x, place.y); }
 
 void TForm1::FitContent()

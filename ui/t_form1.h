@@ -4,7 +4,7 @@
 // "Ввод" hand the window to the flow with the window's session; the window
 // only creates, places, shows and reads widgets when told. Errors go to the
 // presenter the window was made with, the application's error box unless
-// told otherwise.
+// told otherwise. Closing the window ends the program, a box open or not.
 
 #include <array>
 #include <cstddef>
@@ -16,6 +16,7 @@
 
 #include "form/form_view.h"
 #include "form/session.h"
+#include "ui/destroyed_window.h"
 #include "ui/error_box.h"
 
 namespace kelmora::qt {
@@ -42,6 +43,7 @@ private:
     void CreateControl(const ControlSpec& control) override;
     void CreateCell(const GridCell& cell) override;
     void Show(Part part, bool shown) override;
+    void Disable(Part part) override;
     void Move(Part part, Point place) override;
     void FitContent() override;
     void FocusCell(std::size_t index) override;
@@ -67,6 +69,9 @@ private:
     std::vector<TMaskEdit*> cells_;
     QSize frame_{0, 0};  // frame size the client size was last fitted to
     bool followFrame_ = true;
+    // Removed before the base destroys the window: the program's own
+    // destruction of it ends nothing.
+    EndOnDestroyedWindow endOnDestroyed_{*this};
 };
 
 }  // namespace kelmora::qt

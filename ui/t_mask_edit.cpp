@@ -1,5 +1,7 @@
 #include "ui/t_mask_edit.h"
 
+#include <algorithm>
+
 #include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -9,9 +11,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include "form/grid_layout.h"
+#include "ui/t_mask_edit_accessible.h"
 
 namespace kelmora::qt {
 namespace {
@@ -65,6 +70,37 @@ TMaskEdit::TMaskEdit(QWidget* parent)
     // in a 25-pixel cell that scrolls the third digit out of sight, so they
     // are given back to the text.
     setTextMargins(-2, 0, -2, 0);
+    InstallCellAccessibility();
+}
+
+void TMaskEdit::Replace(int start, int end, const QString& text)
+{
+    if (isReadOnly())
+        return;
+    CellEdit edit = CellShowing(displayText().toStdString(), end);
+    edit.anchor = std::clamp(start, 0, CellDigits);
+    edit.caret = std::clamp(end, 0, CellDigits);
+    Show(text.isEmpty() ? EraseInCell(edit, CellErase::Forward)
+                        : PutInCell(edit, text.toStdU32String()));
+}
+
+QRect TMaskEdit::PlaceRect(int place) const
+{
+    const QString shown = displayText();
+    if (place < 0 || place >= shown.size())
+        return {};
+    // Where QLineEdit draws its text: the style's contents rectangle less the
+    // text margins and the edit's own two pixels, which the margins give back.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(2, 0, -2, 0);
+    const QFontMetrics metrics = fontMetrics();
+    const int left = area.left() + metrics.horizontalAdvance(shown.left(place));
+    const int top = area.top() + (area.height() - metrics.height()) / 2;
+    return {left, top, metrics.horizontalAdvance(shown.at(place)), metrics.height()};
 }
 
 CellEdit TMaskEdit::Edit() const

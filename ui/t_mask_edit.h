@@ -17,6 +17,13 @@ class TMaskEdit : public QLineEdit {
 public:
     explicit TMaskEdit(QWidget* parent);
 
+    // What an assistive tool does: the places from start to end replaced
+    // by the text through the cell rule, at start when they are none; no
+    // text blanks them.
+    void Replace(int start, int end, const QString& text);
+    // Where the place shows, in the cell's coordinates; empty past the last.
+    QRect PlaceRect(int place) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

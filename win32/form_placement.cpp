@@ -36,8 +36,6 @@ void FormPlacement::Attach(HWND window)
 
 void FormPlacement::FitCellFont()
 {
-    // As high as the font's line plus the border, at the window's density.
-    cellHeight_ = LineHeight(font_.get()) + kelmora::ScaleToDpi(kelmora::CellBorder, dpi_);
     // A face wider than the form's own (the system's stand-in where the form's
     // bitmap font is missing) would scroll the first of three digits out of
     // the cell's inside, its client edge off, its margins none. The narrowest
@@ -45,13 +43,6 @@ void FormPlacement::FitCellFont()
     const int narrowest = kelmora::CellWidth * dpi_ / kelmora::FormDpi;
     cellFont_
         = FitDigits(font_.get(), kelmora::CellDigits, narrowest - 2 * GetSystemMetrics(SM_CXEDGE));
-}
-
-RECT FormPlacement::CellBounds(const kelmora::Bounds& form) const
-{
-    RECT bounds = OnScreen(form);
-    bounds.bottom = bounds.top + cellHeight_;
-    return bounds;
 }
 
 void FormPlacement::Place(ChildWindow& control, kelmora::Point at) const
@@ -141,7 +132,7 @@ void FormPlacement::LayOut()
         if (control)
             control->Lay(OnScreen(control->formBounds), font_.get());
     for (const std::unique_ptr<TMaskEdit>& cell : children_.cells)
-        cell->Lay(CellBounds(cell->formBounds), CellFont());
+        cell->Lay(OnScreen(cell->formBounds), CellFont());
 }
 
 void FormPlacement::ShiftChildren(POINT moved)

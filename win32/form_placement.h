@@ -33,12 +33,12 @@ public:
     // Empty while the cells fit in the form's font.
     HFONT CellFont() const { return cellFont_.get() ? cellFont_.get() : font_.get(); }
 
-    // The cells' font and height for the window's density; before the
-    // first cell.
+    // The cells' font for the window's density; before the first cell.
     void FitCellFont();
-    // A cell's bounds in the client area: its width scaled, its height from
-    // its font.
-    RECT CellBounds(const kelmora::Bounds& form) const;
+    // Bounds on the scrolled area at 96 pixels per inch, in the client area
+    // at the window's density: each edge scaled, so controls that touch in
+    // the form touch on the screen.
+    RECT OnScreen(const kelmora::Bounds& form) const;
 
     // Moves the control's top left corner to a place on the scrolled area,
     // its size kept at that density.
@@ -60,9 +60,6 @@ private:
     // Where the control sits on the scrolled area: its place in the client
     // area plus the scroll offset.
     RECT ContentBounds(const ChildWindow& control) const;
-    // Bounds on the scrolled area at 96 pixels per inch, in the client area
-    // at the window's density.
-    RECT OnScreen(const kelmora::Bounds& form) const;
     // Every control at its place for the window's density, in its font.
     void LayOut();
     // Moves every control by the scroll's move.
@@ -73,7 +70,6 @@ private:
     int dpi_;  // the window's pixels per inch
     FontObject font_;
     FontObject cellFont_;  // empty while the cells fit in the form's font
-    int cellHeight_ = 0;
     ClientScroll scroll_;
 };
 

@@ -19,7 +19,9 @@ void TButton::Create(HWND parent, const kelmora::ControlSpec& form, int id, HFON
 
 void TButton::OnCommand(int code)
 {
-    if (code == BN_CLICKED && OnClick)
+    // A disabled button still clicks when sent BM_CLICK; the form disables
+    // the ones it means to be out of reach.
+    if (code == BN_CLICKED && OnClick && IsWindowEnabled(Handle()))
         OnClick();
 }
 

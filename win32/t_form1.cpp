@@ -225,10 +225,9 @@ void TForm1::CreateCell(const kelmora::GridCell& cell)
     if (children_.cells.empty())
         placement_.FitCellFont();
     TMaskEdit& edit = *children_.cells.emplace_back(std::make_unique<TMaskEdit>());
-    // Its height comes from its font, not from the form.
-    edit.formBounds = {cell.place.x, cell.place.y, kelmora::CellWidth, 0};
+    edit.formBounds = kelmora::CellBounds(cell.place);
     edit.Create(
-        window_, cell, placement_.CellBounds(edit.formBounds), NextId(), placement_.CellFont());
+        window_, cell, placement_.OnScreen(edit.formBounds), NextId(), placement_.CellFont());
     edit.OnEnter = [this, &edit] { Entered(edit); };
 }
 
@@ -238,6 +237,13 @@ void TForm1::Show(kelmora::Part part, bool shown)
     for (HWND window : children_.At(part).Windows())
         if (window)
             ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+}
+
+void TForm1::Disable(kelmora::Part part)
+{
+    for (HWND window : children_.At(part).Windows())
+        if (window)
+            EnableWindow(window, FALSE);
 }
 
 void TForm1::Move(kelmora::Part part, kelmora::Point place)

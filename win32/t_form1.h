@@ -79,6 +79,7 @@ private:
     void CreateControl(const kelmora::ControlSpec& control) override;
     void CreateCell(const kelmora::GridCell& cell) override;
     void Show(kelmora::Part part, bool shown) override;
+    void Disable(kelmora::Part part) override;
     void Move(kelmora::Part part, kelmora::Point place) override;
     void FitContent() override;
     void FocusCell(std::size_t index) override;

@@ -29,6 +29,13 @@ std::wstring ClipboardText(HWND owner)
 
 bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
+// The text a WM_SETTEXT or EM_REPLACESEL carries; none for a null pointer.
+std::wstring_view MessageText(LPARAM lParam)
+{
+    const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+    return text ? std::wstring_view(text) : std::wstring_view();
+}
+
 }  // namespace
 
 void TMaskEdit::Create(
@@ -127,6 +134,18 @@ LRESULT TMaskEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PASTE:
         PasteClipboard();
+        return 0;
+    case WM_SETTEXT: {
+        // Whoever sets the text (an assistive tool, another program) gets
+        // what the rule keeps of it; the places the cell shows itself pass
+        // unchanged.
+        const kelmora::CellEdit cell = kelmora::SetCellText(ToCodePoints(MessageText(lParam)));
+        const std::wstring places = Widen(cell.places);
+        shown_ = cell;
+        return ChildWindow::OnMessage(message, wParam, reinterpret_cast<LPARAM>(places.c_str()));
+    }
+    case EM_REPLACESEL:
+        Show(kelmora::PutInCell(Showing(), ToCodePoints(MessageText(lParam))));
         return 0;
     case WM_CUT:
     case WM_CLEAR: {

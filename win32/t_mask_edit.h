@@ -2,7 +2,8 @@
 // An input cell under the edit mask "999;0; ": three places, each a digit or
 // a blank. Typing overwrites the place at the caret, Left and Right move
 // across the places, Backspace and Delete leave a blank, a paste goes in as
-// typed text; the rule is the window model's. 25 pixels wide at 96 pixels
+// typed text, and so does a text any message sets or puts in; the rule is
+// the window model's. 25 pixels wide at 96 pixels
 // per inch and as high as the font's line plus its border.
 
 #include <string>

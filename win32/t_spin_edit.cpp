@@ -58,7 +58,7 @@ void TSpinEdit::OnCommand(int code)
         break;
     case EN_KILLFOCUS: {
         const std::wstring shown = WindowText(Handle());
-        const std::wstring value = Widen(kelmora::CounterText(Narrow(shown)));
+        const std::wstring value = Widen(kelmora::CounterTextOnLeaving(Narrow(shown)));
         if (value != shown)
             SetWindowTextW(Handle(), value.c_str());
         break;

@@ -44,6 +44,10 @@ CellEdit Apply(CellEdit cell, const testing::CellStroke& stroke)
         cell.anchor = 0;
         cell.caret = CellDigits;
         return cell;
+    case CellKey::SetText:
+        return SetCellText(CodePoints(stroke.text));
+    case CellKey::Replace:
+        return PutInCell(cell, CodePoints(stroke.text));
     }
     return cell;
 }

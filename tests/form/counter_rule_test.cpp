@@ -15,36 +15,38 @@ namespace {
 struct ValueCase {
     const char* text;
     int value;
+    const char* left;  // shown once focus has left
 };
 
-TEST(CounterRuleTest, TextReadsAsClampedValue)
+TEST(CounterRuleTest, TextReadsAsClampedValueAndIsRewrittenOnlyWhenThatChangesIt)
 {
     const ValueCase cases[] = {
-        {"2", 2},
-        {"7", 7},
-        {"10", 10},
-        {"25", 10},  // clamped down
-        {"1", 2},  // clamped up
-        {"0", 2},
-        {"", 2},  // not a number reads the least value
-        {"   ", 2},
-        {"x", 2},
-        {"-", 2},
-        {"-3", 2},  // a signed number is a number, below the range
-        {"+5", 5},
-        {"-10", 2},
-        {" 4", 4},  // leading blanks skipped
-        {"4 ", 2},  // anything after the digits is not a number
-        {"1 0", 2},
-        {"999999999", 10},
-        {"2147483647", 10},
-        {"2147483648", 2},  // beyond 32 bits is not a number
-        {"-2147483648", 2},
-        {"-2147483649", 2},
+        {"2", 2, "2"},
+        {"7", 7, "7"},
+        {"10", 10, "10"},
+        {"25", 10, "10"},  // clamped down
+        {"1", 2, "2"},  // clamped up
+        {"0", 2, "2"},
+        {"", 2, ""},  // not a number reads the least value, which clamping keeps
+        {"   ", 2, "   "},
+        {"x", 2, "x"},
+        {"-", 2, "-"},
+        {"-3", 2, "2"},  // a signed number is a number, below the range
+        {"+5", 5, "+5"},
+        {"05", 5, "05"},
+        {"-10", 2, "2"},
+        {" 4", 4, " 4"},  // leading blanks skipped
+        {"4 ", 2, "4 "},  // anything after the digits is not a number
+        {"1 0", 2, "1 0"},
+        {"999999999", 10, "10"},
+        {"2147483647", 10, "10"},
+        {"2147483648", 2, "2147483648"},  // beyond 32 bits is not a number
+        {"-2147483648", 2, "2"},
+        {"-2147483649", 2, "-2147483649"},
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(CounterValue(c.text), c.value) << "'" << c.text << "'";
-        EXPECT_EQ(CounterText(c.text), std::to_string(c.value)) << "'" << c.text << "'";
+        EXPECT_EQ(CounterTextOnLeaving(c.text), c.left) << "'" << c.text << "'";
     }
 }
 
@@ -82,7 +84,7 @@ TEST_P(CounterTable, ReadsAndShowsAsTheTableSays)
 {
     const testing::CounterCase& c = GetParam();
     EXPECT_EQ(CounterValue(Kept(c.typed)), c.value);
-    EXPECT_EQ(CounterText(Kept(c.typed)), c.shown);
+    EXPECT_EQ(CounterTextOnLeaving(Kept(c.typed)), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,10 @@
 // the grid drawn once with R and C fixed, every cell read for a press, and
 // the report or the error shown.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,9 @@ public:
     std::string cols = "2";
     std::vector<std::string> cells;  // the created cells' texts
     std::vector<std::string> names;  // the created cells' names
+    // Run while the next error shows, as a modal box runs the window's
+    // messages.
+    std::function<void()> whileError;
 
     void CreateControl(const ControlSpec& control) override
     {
@@ -38,6 +43,10 @@ public:
     void Show(Part part, bool shown) override
     {
         calls.push_back((shown ? "show " : "hide ") + std::string(FormControl(part).name));
+    }
+    void Disable(Part part) override
+    {
+        calls.push_back("disable " + std::string(FormControl(part).name));
     }
     void Move(Part part, Point place) override
     {
@@ -58,6 +67,9 @@ public:
     void ShowError(std::string_view text) override
     {
         calls.push_back("error " + std::string(text));
+        // Once: a second box, if the flow opened one, runs nothing more.
+        if (const std::function<void()> run = std::exchange(whileError, nullptr))
+            run();
     }
 
     void Type(std::string_view name, std::string_view text)
@@ -88,9 +100,10 @@ TEST(SessionFlowTest, CreateDrawsTheGridScreenOnce)
     Session session;
     CreateGrid(session, view);
     EXPECT_EQ(view.calls,
-        (std::vector<std::string>{"hide Label1", "hide Label2", "hide SpinEdit1", "hide SpinEdit2",
-            "hide Button1", "cell Matrix11", "cell Matrix21", "cell Matrix12", "cell Matrix22",
-            "cell Matrix01", "cell Matrix02", "cell Matrix10", "cell Matrix20",
+        (std::vector<std::string>{"hide Label1", "disable Label1", "hide Label2", "disable Label2",
+            "hide SpinEdit1", "disable SpinEdit1", "hide SpinEdit2", "disable SpinEdit2",
+            "hide Button1", "disable Button1", "cell Matrix11", "cell Matrix21", "cell Matrix12",
+            "cell Matrix22", "cell Matrix01", "cell Matrix02", "cell Matrix10", "cell Matrix20",
             "move Button2 25,104", "show Button2", "move Memo1 125,21", "show Memo1", "fit",
             "focus Matrix11"}));
     // A second create, whatever the counters say by then, builds nothing
@@ -167,6 +180,49 @@ TEST(SessionFlowTest, PressErrorIsShownWithItsFullStopAndAppendsNothing)
     CreateGrid(session, view);
     view.TypeExample();
     view.Type("Matrix22", "   ");
+    view.calls.clear();
+    EnterData(session, view);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"error '' is not a valid integer value."});
+}
+
+// The error box is modal, but a click can still reach the window while it
+// shows (a message sent to a button, a tool's press): it does nothing, so
+// no second box stacks on the first and no grid is built behind it. Once
+// the box is closed the window takes clicks again.
+TEST(SessionFlowTest, ClicksWhileTheErrorShowsDoNothing)
+{
+    RecordingView view;
+    Session session;
+    CreateGrid(session, view);
+    int clicks = 0;
+    view.whileError = [&] {
+        for (; clicks < 20; ++clicks) {
+            EnterData(session, view);
+            CreateGrid(session, view);
+        }
+    };
+    view.calls.clear();
+    EnterData(session, view);
+    EXPECT_EQ(clicks, 20);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"error '' is not a valid integer value."});
+    EXPECT_FALSE(session.Presenting());
+
+    view.TypeExample();
+    view.calls.clear();
+    EnterData(session, view);
+    EXPECT_EQ(
+        view.calls, std::vector<std::string>{"append " + std::string(testing::ExampleReport)});
+}
+
+// A presenter that fails leaves the window taking clicks.
+TEST(SessionFlowTest, AFailedErrorBoxLeavesTheWindowTakingClicks)
+{
+    RecordingView view;
+    Session session;
+    CreateGrid(session, view);
+    view.whileError = [] { throw std::runtime_error("no box"); };
+    EXPECT_THROW(EnterData(session, view), std::runtime_error);
+    EXPECT_FALSE(session.Presenting());
     view.calls.clear();
     EnterData(session, view);
     EXPECT_EQ(view.calls, std::vector<std::string>{"error '' is not a valid integer value."});

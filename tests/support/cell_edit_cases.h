@@ -22,6 +22,9 @@ enum class CellKey {
     Backspace,
     Delete,
     SelectAll,  // Ctrl+A
+    // Not keys: what an assistive tool or another program does to the cell.
+    SetText,  // the whole text set to `text` (WM_SETTEXT, a tool's new text)
+    Replace,  // `text` put in for the selection (EM_REPLACESEL, a tool's insert)
 };
 
 struct CellStroke {
@@ -45,6 +48,8 @@ inline CellStroke Type(std::string_view text) { return {CellKey::Type, text, 0};
 inline CellStroke Paste(std::string_view text) { return {CellKey::Paste, text, 0}; }
 inline CellStroke Drop(std::string_view text, int place) { return {CellKey::Drop, text, place}; }
 inline CellStroke Stroke(CellKey key) { return {key, {}, 0}; }
+inline CellStroke SetText(std::string_view text) { return {CellKey::SetText, text, 0}; }
+inline CellStroke Replace(std::string_view text) { return {CellKey::Replace, text, 0}; }
 
 inline const std::vector<CellEditCase>& CellEditCases()
 {
@@ -109,6 +114,17 @@ inline const std::vector<CellEditCase>& CellEditCases()
         {"DroppedInTheBlanks", {Type("2"), Drop("4\r\n5\r\n6", 2)}, "245", "", 245},
         {"DroppedBeforeTheDigits", {Type("2"), Drop("4\r\n5\r\n6", 0)}, "456", "", 456},
         {"DroppedNuls", {Drop(WithNuls, 0)}, "123", "", 123},
+        // Text set or put in by a message or a tool goes through the same
+        // rule: a whole text from the first place, a put-in text at the caret.
+        {"SetEightDigits", {SetText("99999999")}, "999", "", 999},
+        {"SetSigned", {SetText("-5")}, "5", "", 5},
+        {"SetBlankBetween", {SetText("1 2")}, "1 2", "'1 2' is not a valid integer value.", 0},
+        {"SetBlankFirst", {SetText(" 12")}, " 12", "", 12},
+        {"SetOverDigits", {Type("4"), SetText("a٥b77x")}, "77", "", 77},
+        {"SetEmpty", {Type("12"), SetText("")}, "", EmptyCellError, 0},
+        {"PutInMixed", {Replace("a٥b77x")}, "77", "", 77},
+        {"PutInEightDigits", {Replace("99999999")}, "999", "", 999},
+        {"PutInAfterADigit", {Type("9"), Replace("12")}, "912", "", 912},
     };
     return cases;
 }

@@ -3,7 +3,8 @@
 // starts on the setup screen with the counter emptied and focused; `typed`
 // is UTF-8, typed one character a key.
 //   CounterCases: the value read while the counter has focus and once it
-//   has left it, and the text then shown.
+//   has left it, and the text then shown: rewritten only when clamping
+//   changed the value the text reads as.
 //   CounterStepCases: the value an arrow key, an arrow button or the wheel
 //   gives after the text is typed (focus still in the counter).
 
@@ -19,16 +20,21 @@ struct CounterCase {
     std::string_view shown;  // once focus has left
 };
 
-inline constexpr std::array<CounterCase, 10> CounterCases{{
+inline constexpr std::array<CounterCase, 14> CounterCases{{
     {"InRange", "7", 7, "7"},
     {"AboveTheRange", "25", 10, "10"},
     {"BelowTheRange", "1", 2, "2"},
     {"Zero", "0", 2, "2"},
-    {"Emptied", "", 2, "2"},
-    {"LettersRefused", "x", 2, "2"},
+    // Not a number reads 2, which clamping keeps: the text stays.
+    {"Emptied", "", 2, ""},
+    {"LettersRefused", "x", 2, ""},
+    {"SignAlone", "-", 2, "-"},
     {"AHundred", "100", 10, "10"},
     {"Negative", "-5", 2, "2"},
-    {"PlusSign", "+7", 7, "7"},
+    {"PlusSign", "+7", 7, "+7"},
+    {"PlusTen", "+10", 10, "+10"},
+    {"LeadingZero", "05", 5, "05"},
+    {"LeadingZeroAboveTheRange", "011", 10, "10"},
     {"LettersAmongDigits", "1x2", 10, "10"},
 }};
 
@@ -39,7 +45,7 @@ struct CounterStepCase {
     int value;  // read and shown after the step
 };
 
-inline constexpr std::array<CounterStepCase, 12> CounterStepCases{{
+inline constexpr std::array<CounterStepCase, 15> CounterStepCases{{
     {"UpFromTheStart", "2", 1, 3},
     {"DownAtTheLeast", "2", -1, 2},
     {"UpAtTheMost", "10", 1, 10},
@@ -50,6 +56,10 @@ inline constexpr std::array<CounterStepCase, 12> CounterStepCases{{
     {"UpFromZero", "0", 1, 2},
     {"DownFromZero", "0", -1, 2},
     {"UpFromEmpty", "", 1, 3},
+    // A step writes its value, even one the text already reads as.
+    {"DownFromEmpty", "", -1, 2},
+    {"DownFromLeadingZero", "05", -1, 4},
+    {"UpFromPlusTen", "+10", 1, 10},
     {"UpFromNegative", "-5", 1, 2},
     {"DownFromNineDigits", "999999999", -1, 10},
 }};

@@ -33,6 +33,61 @@ private slots:
         QCOMPARE(SpokenName(Memo(form)), QString("Отчёт"));
     }
 
+    // What an assistive tool reads as a counter's value is what "Создать"
+    // reads, whatever set the text; the text a tool sets is kept as typed
+    // text is.
+    void counterValueFollowsItsText_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("value");
+        QTest::newRow("nine digits") << "999999999"
+                                     << "999999999" << 10;
+        QTest::newRow("ten digits") << "2147483647"
+                                    << "214748364" << 10;
+        QTest::newRow("leading zero") << "05"
+                                      << "05" << 5;
+        QTest::newRow("in range") << "7"
+                                  << "7" << 7;
+        QTest::newRow("emptied") << ""
+                                 << "" << 2;
+        QTest::newRow("letters") << "a4b"
+                                 << "4" << 4;
+    }
+
+    void counterValueFollowsItsText()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, shown);
+        QFETCH(int, value);
+        ShownForm window;
+        TSpinEdit* rows = Counter(window.form, "SpinEdit1");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(rows);
+        QVERIFY(face);
+        QVERIFY(face->editableTextInterface());
+        QVERIFY(face->textInterface());
+        QVERIFY(face->valueInterface());
+        face->editableTextInterface()->replaceText(0, face->textInterface()->characterCount(), set);
+        QCOMPARE(rows->text(), shown);
+        QCOMPARE(face->text(QAccessible::Value), shown);
+        QCOMPARE(face->valueInterface()->currentValue().toInt(), value);
+        QCOMPARE(window.form.RowCount(), value);
+    }
+
+    // A value a tool sets is the counter's text.
+    void counterTakesAValueSetByATool()
+    {
+        ShownForm window;
+        TSpinEdit* cols = Counter(window.form, "SpinEdit2");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cols);
+        QVERIFY(face);
+        QVERIFY(face->valueInterface());
+        face->valueInterface()->setCurrentValue(7);
+        QCOMPARE(cols->text(), QString("7"));
+        QCOMPARE(window.form.ColCount(), 7);
+        QCOMPARE(face->valueInterface()->currentValue().toInt(), 7);
+    }
+
     void everyCellOfThreeByFourNamesItsRoleAndPlace()
     {
         ShownForm shown;
@@ -52,6 +107,55 @@ private slots:
             spoken << SpokenName(cell);
         QCOMPARE(spoken, expected);
         QCOMPARE(SpokenName(Cell(form, "Matrix32")), QString("Стоимость, строка 3, столбец 2"));
+    }
+
+    // A screen reader reads a cell's places as the press will: with its
+    // blanks, so a cell the press refuses ("1 2") reads apart from one it
+    // takes (" 12"); and a place's rectangle is where it shows.
+    void cellTextKeepsItsBlanks_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank between") << "1"
+                                       << "2"
+                                       << "1 2";
+        QTest::newRow("blank first") << ""
+                                     << "12"
+                                     << " 12";
+        QTest::newRow("digits") << "123"
+                                << ""
+                                << "123";
+    }
+
+    void cellTextKeepsItsBlanks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, shown);
+        ShownForm window;
+        CreateGrid(window.form, 2, 2);
+        TMaskEdit* cell = Cell(window.form, "Matrix12");
+        TypeCell(cell, before);
+        if (!after.isEmpty()) {
+            QTest::keyClick(cell, Qt::Key_Right);
+            QTest::keyClicks(cell, after);
+        }
+        QCOMPARE(cell->displayText(), shown.leftJustified(3, u' '));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(face);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(face->text(QAccessible::Value), cell->displayText());
+        QCOMPARE(text->characterCount(), 3);
+        QCOMPARE(text->text(0, 3), cell->displayText());
+        QCOMPARE(face->text(QAccessible::Name), QString("Стоимость, строка 1, столбец 2"));
+        for (int place = 0; place < 3; ++place) {
+            const QRect rect = text->characterRect(place);
+            QVERIFY(cell->rect().translated(cell->mapToGlobal(QPoint(0, 0))).contains(rect));
+            QCOMPARE(text->offsetAtPoint(rect.center()), place);
+        }
+        QVERIFY(text->characterRect(0).right() < text->characterRect(1).left());
     }
 
     void reportTextIsTheReport()

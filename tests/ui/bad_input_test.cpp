@@ -2,6 +2,10 @@
 // clipboard, and what the user then sees: the text kept, the count read and,
 // for a cell, what a press of "Ввод" gives.
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -138,6 +142,25 @@ void Stroke(TMaskEdit* cell, const kelmora::testing::CellStroke& stroke)
         return QTest::keyClick(cell, Qt::Key_Delete);
     case K::SelectAll:
         return QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    case K::SetText:
+    case K::Replace: {
+        // As an assistive tool edits: through the cell's accessible text.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+        if (!edit || !text) {
+            QFAIL("the cell has no editable accessible text");
+            return;
+        }
+        if (stroke.key == K::SetText)
+            return edit->replaceText(0, text->characterCount(), Utf8(stroke.text));
+        int start = 0;
+        int end = 0;
+        text->selection(0, &start, &end);
+        if (start == end)
+            return edit->insertText(text->cursorPosition(), Utf8(stroke.text));
+        return edit->replaceText(start, end, Utf8(stroke.text));
+    }
     }
 }
 
@@ -165,14 +188,14 @@ private slots:
             };
             row("12a", "12a", CounterOutcome("12", 10, "10", 10));
             row("-5", "-5", CounterOutcome("-5", 2, "2", 2));
-            row("+5", "+5", CounterOutcome("+5", 5, "5", 5));
+            row("+5", "+5", CounterOutcome("+5", 5, "+5", 5));
             row("5-", "5-", CounterOutcome("5", 5, "5", 5));
             row("1 2", "1 2", CounterOutcome("12", 10, "10", 10));
             row("9999", "9999", CounterOutcome("9999", 10, "10", 10));
-            row("arabic three", ArabicThree, CounterOutcome("", 2, "2", 2));
+            row("arabic three", ArabicThree, CounterOutcome("", 2, "", 2));
             row("10000 digits", LongDigits(), CounterOutcome("123456789", 10, "10", 10));
             row("blank 7", " 7", CounterOutcome("7", 7, "7", 7));
-            row("nothing", "", CounterOutcome("", 2, "2", 2));
+            row("nothing", "", CounterOutcome("", 2, "", 2));
         }
 
         // A cell keeps ASCII digits and the blank, three places at most;

@@ -2,9 +2,13 @@
 // rules. Runs twice: as grid_test, and as scaling_test at twice the pixel
 // density.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "form/grid_screen.h"
@@ -208,6 +212,41 @@ private slots:
     }
 
     // A window smaller than the grid scrolls its client area.
+    // The setup controls are hidden for good and out of every reach: no
+    // action for an assistive tool, no click; and "Создать" pressed again
+    // by the window's own handler builds nothing over the grid.
+    void setupControlsAreOutOfReachOnceHidden()
+    {
+        ShownForm shown;
+        TForm1& form = shown.form;
+        CreateGrid(form, 3, 4);
+        const QList<TMaskEdit*> cells = Cells(form);
+        const auto children = ClientArea(form)->children().size();
+        for (const kelmora::Part part : kelmora::SetupControls) {
+            const QString name = Utf8(kelmora::FormControl(part).name);
+            QWidget* control = Find<QWidget>(form, name);
+            QVERIFY2(!control->isEnabled(), qPrintable(name));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(face);
+            QVERIFY2(face->state().disabled, qPrintable(name));
+            if (QAccessibleActionInterface* actions = face->actionInterface())
+                QVERIFY2(actions->actionNames().isEmpty(), qPrintable(name));
+        }
+        QPushButton* create = Button(form, "Button1");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(create);
+        QVERIFY(face);
+        QVERIFY(face->actionInterface());
+        const QSignalSpy pressed(create, &QPushButton::pressed);
+        for (int k = 0; k < 150; ++k) {
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            create->click();
+            form.Button1Click();
+        }
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(Cells(form), cells);
+        QCOMPARE(ClientArea(form)->children().size(), children);
+    }
+
     void smallWindowScrolls()
     {
         ShownForm shown;

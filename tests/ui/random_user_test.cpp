@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "form/counter_rule.h"
 #include "tests/ui/form_driver.h"
 #include "tests/ui/keyboard_user.h"
 #include "tests/ui/press_oracle.h"
@@ -370,7 +371,14 @@ private:
             QString("a %1 by %2 grid expected, cells are %3").arg(R).arg(C).arg(names.join(' ')));
         const QString rows = kelmora::testing::Counter(form_, "SpinEdit1")->text();
         const QString cols = kelmora::testing::Counter(form_, "SpinEdit2")->text();
-        USER_CHECK(rows == QString::number(R) && cols == QString::number(C),
+        // Focus left the counter for "Создать", which rewrote its text only
+        // if clamping changed the number it read as.
+        auto shows = [](const QString& text, int count) {
+            const std::string shown = text.toStdString();
+            return kelmora::CounterTextOnLeaving(shown) == shown
+                && kelmora::CounterValue(shown) == count;
+        };
+        USER_CHECK(shows(rows, R) && shows(cols, C),
             QString("counters show %1 and %2 for a %3 by %4 grid").arg(rows, cols).arg(R).arg(C));
         grid_ = true;
         R_ = R;

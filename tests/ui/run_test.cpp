@@ -1,5 +1,11 @@
 // Presses of "Ввод", driven by typing into the cells as a user would.
 
+#include <utility>
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -181,6 +187,68 @@ private slots:
         QCOMPARE(lines[14], QString("0 999 0 0 0 0 0 0 0 0 "));
         QCOMPARE(lines[22], QString("0 0 0 0 0 0 0 0 0 999 "));
         QCOMPARE(lines.last(), QString("Результат: 9980010"));
+    }
+
+    // An assistive tool sets the hidden counters behind the grid: the press
+    // still reads the grid on the screen, R and C as "Создать" fixed them.
+    void pressReadsTheGridThatWasBuilt_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("cols");
+        QTest::newRow("2 by 2") << "2"
+                                << "2";
+        QTest::newRow("largest 32-bit by 2") << "2147483647"
+                                             << "2";
+    }
+
+    void pressReadsTheGridThatWasBuilt()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, cols);
+        ShownForm s;
+        CreateGrid(s.form, 10, 10);
+        for (TMaskEdit* cell : Cells(s.form))
+            TypeCell(cell, "999");
+        for (const auto& [name, text] :
+            {std::pair{"SpinEdit1", rows}, std::pair{"SpinEdit2", cols}}) {
+            QAccessibleInterface* face
+                = QAccessible::queryAccessibleInterface(Counter(s.form, name));
+            QVERIFY(face && face->editableTextInterface() && face->textInterface());
+            face->editableTextInterface()->replaceText(
+                0, face->textInterface()->characterCount(), text);
+        }
+        QCOMPARE(s.form.RowCount(), rows == "2" ? 2 : 10);
+        Press(s.form);
+        QCOMPARE(s.errors.messages, QStringList());
+        const QStringList lines = MemoLines(s.form);
+        QCOMPARE(lines.size(), 24);
+        QCOMPARE(lines[1], QString("999 999 999 999 999 999 999 999 999 999 999"));
+        QCOMPARE(lines.last(), QString("Результат: 9980010"));
+    }
+
+    // Clicks that reach "Ввод" while the error box shows (a tool's press,
+    // a click a timer delivers) open no second box; once it is closed the
+    // button presses again.
+    void noSecondBoxWhileOneShows()
+    {
+        QStringList messages;
+        QPushButton* input = nullptr;
+        bool clicked = false;
+        ShownForm s([&](QWidget*, const QString& text) {
+            messages << text;
+            // From the first box only: a second, if one opened, clicks nothing.
+            if (std::exchange(clicked, true))
+                return;
+            for (int k = 0; k < 20; ++k)
+                input->click();
+        });
+        input = Button(s.form, "Button2");
+        CreateGrid(s.form, 2, 2);
+        Press(s.form);
+        QVERIFY(clicked);
+        QCOMPARE(messages, QStringList{"'' is not a valid integer value."});
+        Press(s.form);
+        QCOMPARE(messages.size(), 2);
     }
 
     // Data the walk cannot finish on: the reason, and nothing appended.

@@ -324,6 +324,27 @@ private slots:
         QCOMPARE(shown.form.ColCount(), value);
     }
 
+    // Only the arrows step a counter, by one: Page Up and Page Down do
+    // nothing, as on Windows.
+    void pageKeysDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp);
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+    }
+
+    void pageKeysDoNothing()
+    {
+        QFETCH(int, key);
+        ShownForm shown;
+        TSpinEdit* cols = Counter(shown.form, "SpinEdit2");
+        TypeCount(cols, "5");
+        QTest::keyClick(cols, Qt::Key(key));
+        QCOMPARE(cols->text(), QString("5"));
+        QCOMPARE(cols->Value(), 5);
+        QCOMPARE(cols->value(), 5);
+    }
+
     // "Создать" takes the focus from a counter before its handler reads it.
     void createReadsTypedCounts()
     {

@@ -65,6 +65,16 @@ void Apply(TForm1& form, const CellStroke& stroke)
         break;
     case CellKey::Drop:
         break;
+    case CellKey::SetText:
+        SendMessageW(
+            GetFocus(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(stroke.text).c_str()));
+        Pump(form);
+        break;
+    case CellKey::Replace:
+        SendMessageW(
+            GetFocus(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(stroke.text).c_str()));
+        Pump(form);
+        break;
     }
 }
 

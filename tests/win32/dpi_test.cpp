@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "form/cell_name.h"
 #include "form/dpi_scale.h"
 #include "tests/win32/form_driver.h"
 #include "tests/win32/program_window.h"
@@ -243,6 +244,60 @@ TEST_P(DpiChange, TheGridScreenIsLaidAgainFromAScrolledView)
     ExpectGridScreen(form, At(GetParam()));
     MoveToDpi(form, home);
     ExpectGridScreen(form, At(home));
+}
+
+std::string Name(const kelmora::CellId& cell) { return kelmora::CellName(cell); }
+
+// Neighbouring cells touch at every density, with no gap and no overlap:
+// each cell ends where the one below it and the one beside it begin, the
+// supplies stand level with their rows, "Ввод" ends at the last cost
+// column's right edge and the report area starts level with the first row.
+void ExpectTenByTenTouch(const TForm1& form, int dpi)
+{
+    using kelmora::CostCell;
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j) {
+            const RECT cell = ControlBounds(form, Name(CostCell(i, j)));
+            if (i < 10) {
+                EXPECT_EQ(cell.bottom, ControlBounds(form, Name(CostCell(i + 1, j))).top)
+                    << Name(CostCell(i, j)) << " at " << dpi << " dpi";
+            }
+            if (j < 10) {
+                EXPECT_EQ(cell.right, ControlBounds(form, Name(CostCell(i, j + 1))).left)
+                    << Name(CostCell(i, j)) << " at " << dpi << " dpi";
+            }
+        }
+        const RECT supply = ControlBounds(form, Name(kelmora::SupplyCell(i)));
+        const RECT row = ControlBounds(form, Name(CostCell(i, 1)));
+        EXPECT_EQ(supply.top, row.top) << i << " at " << dpi << " dpi";
+        EXPECT_EQ(supply.bottom, row.bottom) << i << " at " << dpi << " dpi";
+    }
+    for (int j = 1; j < 10; ++j)
+        EXPECT_EQ(ControlBounds(form, Name(kelmora::DemandCell(j))).right,
+            ControlBounds(form, Name(kelmora::DemandCell(j + 1))).left)
+            << j << " at " << dpi << " dpi";
+    const RECT first = ControlBounds(form, "Matrix11");
+    EXPECT_EQ(first.top, kelmora::ScaleToDpi(kelmora::RowPitch, dpi));
+    EXPECT_EQ(
+        ControlBounds(form, "Button2").right, ControlBounds(form, Name(CostCell(10, 10))).right)
+        << dpi << " dpi";
+    EXPECT_EQ(ControlBounds(form, "Memo1").top, first.top) << dpi << " dpi";
+}
+
+TEST_P(DpiChange, TenByTenCellsTouch)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 10, 10);
+    MoveToDpi(form, GetParam());
+    ExpectTenByTenTouch(form, GetParam());
+}
+
+TEST(Dpi, TenByTenCellsTouchAtTheSessionsDensity)
+{
+    ShownForm shown;
+    CreateGrid(shown.form, 10, 10);
+    ExpectTenByTenTouch(shown.form, kelmora::win32::WindowDpi(shown.form.Handle()));
 }
 
 INSTANTIATE_TEST_SUITE_P(To, DpiChange, ::testing::Values(96, 120, 144, 192),

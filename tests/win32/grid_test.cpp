@@ -63,6 +63,38 @@ TEST(Grid, TwoByTwo)
     EXPECT_EQ(FocusName(form), "Matrix11");
 }
 
+// The setup controls are hidden for good and out of every reach: disabled,
+// the counters' arrows too, and "Создать" sent BM_CLICK 150 times builds
+// nothing over the grid.
+TEST(Grid, SetupControlsAreOutOfReachOnceHidden)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 3, 4);
+    for (const kelmora::Part setup : kelmora::SetupControls) {
+        for (HWND window : form.Control(setup).Windows()) {
+            if (window) {
+                EXPECT_FALSE(IsWindowEnabled(window)) << kelmora::FormControl(setup).name;
+            }
+        }
+    }
+    const std::vector<const TMaskEdit*> cells = Cells(form);
+    auto children = [&] {
+        int count = 0;
+        for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT))
+            ++count;
+        return count;
+    };
+    const int before = children();
+    HWND create = Find(form, "Button1");
+    for (int k = 0; k < 150; ++k)
+        SendMessageW(create, BM_CLICK, 0, 0);
+    Pump(form);
+    EXPECT_EQ(Cells(form), cells);
+    EXPECT_EQ(children(), before);
+}
+
 class GridEdges : public ::testing::TestWithParam<kelmora::testing::GridSizeCase> { };
 
 TEST_P(GridEdges, CellsButtonAndReportInPlace)

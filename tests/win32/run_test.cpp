@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "tests/support/case_name.h"
 #include "tests/support/press_error_cases.h"
@@ -95,6 +96,60 @@ TEST(Run, TenByTenAll999)
     EXPECT_EQ(lines[14], "0 999 0 0 0 0 0 0 0 0 ");
     EXPECT_EQ(lines[22], "0 0 0 0 0 0 0 0 0 999 ");
     EXPECT_EQ(lines.back(), "Результат: 9980010");
+}
+
+// Another program sets the hidden counters behind the grid: the press still
+// reads the grid on the screen, R and C as "Создать" fixed them, with no
+// phantom rows.
+class CountersSetBehindTheGrid
+    : public ::testing::TestWithParam<std::pair<const wchar_t*, const wchar_t*>> { };
+
+TEST_P(CountersSetBehindTheGrid, PressReadsTheGridThatWasBuilt)
+{
+    ShownForm s;
+    CreateGrid(s.form, 10, 10);
+    for (const std::string& cell : CellNames(s.form))
+        TypeInto(s.form, cell, "999");
+    SendMessageW(
+        Find(s.form, "SpinEdit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(GetParam().first));
+    SendMessageW(
+        Find(s.form, "SpinEdit2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(GetParam().second));
+    Pump(s.form);
+    ASSERT_EQ(s.form.ColCount(), 2) << "the counter changed behind the grid";
+    Press(s.form);
+    EXPECT_EQ(s.errors, std::vector<std::string>{});
+    const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[1], "999 999 999 999 999 999 999 999 999 999 999");
+    EXPECT_EQ(lines.back(), "Результат: 9980010");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, CountersSetBehindTheGrid,
+    ::testing::Values(std::pair{L"2", L"2"}, std::pair{L"2147483647", L"2"}),
+    [](const auto& row) { return row.index == 0 ? "TwoByTwo" : "LargestBy2"; });
+
+// Clicks sent to "Ввод" while the error box shows open no second box; once
+// it is closed the button presses again.
+TEST(Run, NoSecondBoxWhileOneShows)
+{
+    std::vector<std::string> boxes;
+    HWND input = nullptr;
+    bool clicked = false;
+    ShownForm s([&](HWND, const std::wstring& text) {
+        boxes.push_back(Narrow(text));
+        // From the first box only: a second, if one opened, clicks nothing.
+        if (std::exchange(clicked, true))
+            return;
+        for (int k = 0; k < 20; ++k)
+            SendMessageW(input, BM_CLICK, 0, 0);
+    });
+    input = Find(s.form, "Button2");
+    CreateGrid(s.form, 2, 2);
+    Press(s.form);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(boxes, std::vector<std::string>{"'' is not a valid integer value."});
+    Press(s.form);
+    EXPECT_EQ(boxes.size(), 2u);
 }
 
 // A selection or caret the user left in the report area does not move where

@@ -316,7 +316,8 @@ std::vector<StepCase> StepCases()
 INSTANTIATE_TEST_SUITE_P(
     Counter, CounterStep, ::testing::ValuesIn(StepCases()), kelmora::testing::CaseName());
 
-// Enter and Escape in a counter neither press a button nor close the window.
+// Enter and Escape in a counter neither press a button nor close the window;
+// Page Up and Page Down do not step it (only the arrows do, by one).
 class KeyInCounter : public ::testing::TestWithParam<WPARAM> { };
 
 TEST_P(KeyInCounter, ChangesNothing)
@@ -330,11 +331,22 @@ TEST_P(KeyInCounter, ChangesNothing)
     EXPECT_TRUE(IsWindowVisible(Find(form, "Button1")));
     EXPECT_EQ(FocusName(form), "SpinEdit1");
     EXPECT_EQ(form.RowCount(), 4);
+    EXPECT_EQ(Text(Find(form, "SpinEdit1")), L"4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyInCounter,
-    ::testing::Values(WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}), [](const auto& row) {
-        return row.param == VK_RETURN ? std::string("Enter") : std::string("Escape");
+    ::testing::Values(WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}, WPARAM{VK_PRIOR}, WPARAM{VK_NEXT}),
+    [](const auto& row) {
+        switch (row.param) {
+        case VK_RETURN:
+            return std::string("Enter");
+        case VK_ESCAPE:
+            return std::string("Escape");
+        case VK_PRIOR:
+            return std::string("PageUp");
+        default:
+            return std::string("PageDown");
+        }
     });
 
 // "Создать" reads the counts as typed, whether or not focus left them.
