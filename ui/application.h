@@ -9,6 +9,8 @@
 // them to the menu entry kelmora.desktop.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include <QApplication>
 
@@ -24,9 +26,23 @@ bool NoGraphicalSession();
 // What the program says then on standard error, in Russian and English.
 extern const char NoGraphicalSessionMessage[];
 
+// The platforms Qt is to try, in order, as QT_QPA_PLATFORM lists them: the
+// one the user asked for; in a Wayland session Wayland itself, then X11
+// where XWayland gives a display; else X11.
+std::string PlatformsToTry(std::string_view asked, std::string_view sessionType,
+    std::string_view waylandDisplay, std::string_view display);
+
+// What the program says on standard error when no platform could start,
+// in Russian and English, naming what it tried (each non-empty one of
+// DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM as set).
+std::string NoPlatformMessage(
+    std::string_view display, std::string_view waylandDisplay, std::string_view platforms);
+
 namespace detail {
 
 // The argument count and vector Qt keeps references to for its lifetime.
+// Made before Qt starts its platform, so it also chooses the platform and
+// stands ready to say, instead of Qt's abort, that none could start.
 struct ProgramOnly {
     explicit ProgramOnly(char* programName);
     int argc = 1;
