@@ -6,8 +6,8 @@
 # Packaging.cmake before CPack itself.
 
 # The zip and the installer hold the program, the user's note, the change log
-# and the licence, side by side; Windows opens .txt files with a double click.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# and the licence, side by side (packaging/windows); Windows opens .txt files
+# with a double click. The installer shows the licence on a page.
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_GENERATOR ZIP NSIS)
