@@ -160,11 +160,16 @@ snapshot() {
         run_wine english 60 reg export "$hive\\Software" "Z:$work/$1.$hive.reg" /y ||
             fail "reg export $hive\\Software failed"
         # Wine lists the machine's network cards the first time a program
-        # asks, and keeps the mouse's and the desktop's settings once keys
-        # are pressed; that is not the installer's doing.
+        # asks, keeps the mouse's and the desktop's settings once keys are
+        # pressed, and lists its bitmap fonts in the 32-bit registry when a
+        # 32-bit program's dialog first takes one (seen with the 32-bit
+        # uninstaller's question in Russian); that is not the installer's
+        # doing.
         iconv -f UTF-16 -t UTF-8 "$work/$1.$hive.reg" | tr -d '\r' |
             awk '/^\[/ { skip = index($0, "\\NetworkCards\\") > 0 ||
-                index($0, "\\Software\\Wine\\Temporary System Parameters\\") > 0 } !skip' >"$work/$1.$hive.txt"
+                index($0, "\\Software\\Wine\\Temporary System Parameters\\") > 0 ||
+                $0 == "[HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Fonts]" } !skip' \
+            >"$work/$1.$hive.txt"
     done
 }
 
