@@ -6,8 +6,8 @@
 # Packaging.cmake before CPack itself.
 
 # The zip and the installer hold the program, the user's note, the change log
-# and the licence, side by side; Windows opens .txt files with a double click.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# and the licence, side by side (packaging/windows); Windows opens .txt files
+# with a double click. The installer shows the licence on a page.
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_GENERATOR ZIP NSIS)
@@ -29,9 +29,7 @@ set(CPACK_KELMORA_VERSION_QUAD ${KELMORA_VERSION_QUAD})
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CPACK_SYSTEM_NAME win64)
   set(CPACK_KELMORA_NSIS_TARGET amd64-unicode)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 else()
   set(CPACK_SYSTEM_NAME win32)
   set(CPACK_KELMORA_NSIS_TARGET x86-unicode)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
 endif()

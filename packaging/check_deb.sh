@@ -94,13 +94,19 @@ else
     grep -q 'Создать' "$doc/README" || fail "the README is not the user's note"
     ! grep -q $'\r' "$doc/README" || fail "the README has CRLF line ends"
 fi
-manual=$root/usr/share/man/man1/kelmora.1.gz
-if [ ! -f "$manual" ]; then
-    fail "usr/share/man/man1/kelmora.1.gz missing"
-else
-    zcat "$manual" | grep -q "^\.TH KELMORA 1 .*\"Kelmora $text_version\"" || fail "the manual page is not of Kelmora $text_version"
-    zcat "$manual" | grep -q '/usr/share/doc/kelmora' || fail "the manual page does not point to /usr/share/doc/kelmora"
-fi
+# The manual page in English and in Russian: each of this version, each
+# pointing to the note, the Russian one in Russian.
+for manual in man1 ru/man1; do
+    manual=$root/usr/share/man/$manual/kelmora.1.gz
+    if [ ! -f "$manual" ]; then
+        fail "${manual#"$root"/} missing"
+        continue
+    fi
+    zcat "$manual" | grep -q "^\.TH KELMORA 1 .*\"Kelmora $text_version\"" || fail "${manual#"$root"/} is not of Kelmora $text_version"
+    zcat "$manual" | grep -q '/usr/share/doc/kelmora' || fail "${manual#"$root"/} does not point to /usr/share/doc/kelmora"
+done
+[ ! -f "$root/usr/share/man/ru/man1/kelmora.1.gz" ] || zcat "$root/usr/share/man/ru/man1/kelmora.1.gz" | grep -q '^\.SH ОПИСАНИЕ$' ||
+    fail "the Russian manual page has no ОПИСАНИЕ section"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no AppStream metadata in usr/share/metainfo"
 [ ! -f "${metainfo[0]}" ] || grep -q "<release version=\"$version\"" "${metainfo[0]}" ||
@@ -121,10 +127,19 @@ for size in 48x48 128x128; do
     fi
 done
 
-# The entry names what the package installs.
+# The entry names what the package installs; its texts are English with a
+# Russian translation of each, as Debian's desktop entries are.
 if [ -f "$entry" ]; then
     grep -qx 'Exec=kelmora' "$entry" || fail "entry does not start kelmora"
     grep -qx 'Icon=kelmora' "$entry" || fail "entry does not use the kelmora icon"
+    for key in Name GenericName Comment Keywords; do
+        default=$(sed -n "s/^$key=//p" "$entry")
+        russian=$(sed -n "s/^$key\[ru\]=//p" "$entry")
+        [ -n "$default" ] && LC_ALL=C grep -qv '[^ -~]' <<<"$default" ||
+            fail "entry's $key is not in English: '$default'"
+        [ -n "$russian" ] || fail "entry has no $key[ru]"
+        [ "$key" = Name ] || LC_ALL=C grep -q $'[\xd0\xd1][\x80-\xbf]' <<<"$russian" || fail "entry's $key[ru] is not in Russian: '$russian'"
+    done
 fi
 
 # Only the program goes to bin; no libraries, headers or test programs.

@@ -14,7 +14,8 @@
 #                         --bench      the benchmarks
 #                         --all        all of them
 #                         --also PKG   one more package (a tool's own need)
-#                         --list       print the packages, install nothing
+#                         --list       print the packages, install nothing;
+#                                      alone: every purpose with its own
 set -euo pipefail
 
 # Building and starting the Linux program; Qt's own Russian texts.
@@ -61,6 +62,13 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
+# --list alone: each purpose on a line, with the packages it installs.
+if [ ${#purposes[@]} -eq 0 ] && [ ${#extra[@]} -eq 0 ] && [ "$list" -eq 1 ]; then
+    for purpose in run test packaging windows fuzz bench; do
+        echo "--$purpose: $(bash "$0" --list "--$purpose" | tr '\n' ' ' | sed 's/ $//')"
+    done
+    exit 0
+fi
 [ ${#purposes[@]} -gt 0 ] || [ ${#extra[@]} -gt 0 ] || usage
 
 # The tests, the package checks and the benchmarks build the Linux program.

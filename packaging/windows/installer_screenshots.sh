@@ -60,7 +60,7 @@ press() {
 setup="Установка Kelmora $version_text"
 wine_program_start "$installer"
 shot "Язык установки / Installer Language" 01-language && press Return
-for page in 02-welcome 03-licence 04-folder 05-start-menu; do
+for page in 02-welcome 03-licence 04-install-mode 05-folder; do
     shot "$setup" "$page" && press Return
 done
 # The files are copied, then the finish page shows.

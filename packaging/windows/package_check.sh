@@ -69,17 +69,20 @@ package_run_program() {
     fi
 }
 
-# package_check_notes <folder>: the user's note README.txt and the change
-# log CHANGES.txt in it are Windows texts (UTF-8 with a byte order mark, CRLF
-# line ends) for this version, and the note names the files beside it.
+# package_check_notes <folder>: the user's note README.txt, the change log
+# CHANGES.txt and the licence LICENSE.txt in it are Windows texts (CRLF line
+# ends; the two in Russian UTF-8 with a byte order mark) for this version;
+# the note names the files beside it and says that the zip needs no
+# installation and the installer is the other way; the change log is in
+# Russian.
 package_check_notes() {
     local file
-    for file in README.txt CHANGES.txt; do
+    for file in README.txt CHANGES.txt LICENSE.txt; do
         if [ ! -f "$1/$file" ]; then
             fail "no $file"
             continue
         fi
-        [ "$(head -c 3 "$1/$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+        [ "$file" = LICENSE.txt ] || [ "$(head -c 3 "$1/$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
             fail "$file does not start with the UTF-8 byte order mark"
         if tr -d '\r' <"$1/$file" | cmp -s - "$1/$file" || grep -q -e $'[^\r]$' -e '^$' "$1/$file"; then
             fail "$file has line ends other than CRLF"
@@ -91,11 +94,14 @@ package_check_notes() {
     note=$(tr -d '\r' <"$1/README.txt")
     [[ "$note" == *"Kelmora $version_text"* ]] || fail "README.txt does not name the version $version_text"
     local word
-    for word in Создать Ввод Tab Ctrl+A Ctrl+C LICENSE.txt CHANGES.txt "is not a valid integer value" "Сумма запасов"; do
+    for word in Создать Ввод Tab Ctrl+A Ctrl+C LICENSE.txt CHANGES.txt "is not a valid integer value" "Сумма запасов" \
+        "установки не требует" "Установщик" "«Параметры» → «Приложения»"; do
         [[ "$note" == *"$word"* ]] || fail "README.txt does not mention '$word'"
     done
     [ ! -f "$1/CHANGES.txt" ] || tr -d '\r' <"$1/CHANGES.txt" | sed '1s/^\xef\xbb\xbf//' | head -1 |
         grep -q "^Kelmora $version_text, " || fail "CHANGES.txt does not start with this version"
+    [ ! -f "$1/CHANGES.txt" ] || tr -d '\r' <"$1/CHANGES.txt" | sed -n 3p | LC_ALL=C grep -q $'^\\* [\xd0\xd1][\x80-\xbf]' ||
+        fail "CHANGES.txt's first item is not in Russian: $(tr -d '\r' <"$1/CHANGES.txt" | sed -n 3p)"
 }
 
 # package_check_end <what was checked>: the verdict.

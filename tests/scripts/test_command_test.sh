@@ -3,8 +3,10 @@
 # for apt-get, sudo, dpkg-query, cmake and ctest that only record their
 # calls: bad arguments stop scripts/test.sh and the set-up before anything is
 # installed or built; without root and sudo the set-up names the missing
-# packages and stops; each command installs only what its purposes need; the
-# last lines of a run sum up each stage.
+# packages and stops; each command installs only what its purposes need;
+# `--list` alone lists every purpose's packages; the run command gives the
+# program a private runtime folder when the shell has none; the last lines
+# of a run sum up each stage.
 # Usage: test_command_test.sh <source-dir>.
 set -uo pipefail
 
@@ -39,7 +41,7 @@ stub id 'echo "${KELMORA_FAKE_UID:-0}"'
 # No foreign architecture added yet.
 stub dpkg ":"
 # The few real tools the scripts need, and nothing else: no sudo unless stubbed.
-for tool in bash sh grep sed tail tee mktemp rm cat nproc dirname tr sort; do
+for tool in bash sh grep sed tail tee mktemp rm cat nproc dirname tr sort stat cp mkdir; do
     ln -s "$(command -v "$tool")" "$stubs/$tool"
 done
 
@@ -121,6 +123,38 @@ KELMORA_FAKE_INSTALLED="$(tr '\n' ' ' <<<"$run_list")" PATH="$stubs" \
     bash "$source_dir/scripts/run.sh" >/dev/null 2>&1
 grep -q '^apt-get' "$calls" && fail "the run command installed: $(grep '^apt-get install' "$calls")"
 grep -q '^cmake --build' "$calls" || fail "the run command built nothing: $(tr '\n' ';' <"$calls")"
+
+# --list alone: one line per purpose, "--<purpose>: <its packages>", the
+# same packages as --list --<purpose>.
+: >"$calls"
+out=$(setup --list 2>&1)
+status=$?
+[ "$status" -eq 0 ] || fail "set-up --list ended with $status: $out"
+[ ! -s "$calls" ] || fail "set-up --list ran: $(tr '\n' ';' <"$calls")"
+for purpose in run test packaging windows fuzz bench; do
+    line=$(grep "^--$purpose: " <<<"$out")
+    [ "$line" = "--$purpose: $(setup --list "--$purpose" | tr '\n' ' ' | sed 's/ $//')" ] ||
+        fail "set-up --list does not list --$purpose with its packages: '$line'"
+done
+
+# The run command in a copy of the scripts, whose program is a stand-in that
+# says what runtime folder it got: without XDG_RUNTIME_DIR (a plain root
+# shell, where Qt would warn) one of its own, private, removed after; with
+# one, that one.
+tree=$work/tree
+mkdir -p "$tree/scripts" "$tree/build/program/app"
+cp "$source_dir/scripts/run.sh" "$source_dir/scripts/setup.sh" "$tree/scripts/"
+printf '#!/bin/sh\necho "runtime=$XDG_RUNTIME_DIR mode=$(stat -c %%a "$XDG_RUNTIME_DIR" 2>/dev/null) args=$*"\n' \
+    >"$tree/build/program/app/kelmora"
+chmod +x "$tree/build/program/app/kelmora"
+out=$(env -u XDG_RUNTIME_DIR PATH="$stubs" TMPDIR="$work" bash "$tree/scripts/run.sh" one 2>&1)
+runtime=$(sed -n 's/^runtime=\([^ ]*\) .*/\1/p' <<<"$out")
+[[ "$out" == *" mode=700 args=one"* ]] && [ -n "$runtime" ] ||
+    fail "without XDG_RUNTIME_DIR the program got no private runtime folder: $out"
+[ -z "$runtime" ] || [ ! -e "$runtime" ] || fail "the runtime folder $runtime is left after the program"
+mkdir -m 700 "$work/runtime"
+out=$(XDG_RUNTIME_DIR="$work/runtime" PATH="$stubs" bash "$tree/scripts/run.sh" 2>&1)
+[[ "$out" == *"runtime=$work/runtime mode=700"* ]] || fail "the run command did not keep XDG_RUNTIME_DIR: $out"
 
 # The summary closes the run, for passing and failing tests alike.
 run_test_command --quick
