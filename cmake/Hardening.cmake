@@ -17,6 +17,7 @@ function(kelmora_add_hardening_test target)
   add_test(NAME hardening
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/check_hardening.sh $<TARGET_FILE:${target}>)
   set_tests_properties(hardening PROPERTIES
+    LABELS packaging
     SKIP_RETURN_CODE 77
     TIMEOUT 60
     ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP};NM=${CMAKE_NM}")

@@ -79,14 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, GridScreenSize, ::testing::ValuesIn(testing::GridSizeCases), testing::CaseName());
 
 // The form's spoken names: the counters by their labels, the buttons by
-// their captions, the report area by what it holds.
+// their captions. (The words themselves, and the report area's, are what
+// both front ends' accessibility tests read from the screen.)
 TEST(GridScreenTest, FormControlsSpokenNames)
 {
     EXPECT_EQ(FormControl("SpinEdit1").spokenName, FormControl("Label1").caption);
     EXPECT_EQ(FormControl("SpinEdit2").spokenName, FormControl("Label2").caption);
-    EXPECT_EQ(FormControl("Button1").spokenName, "Создать");
-    EXPECT_EQ(FormControl("Button2").spokenName, "Ввод");
-    EXPECT_EQ(FormControl("Memo1").spokenName, "Отчёт");
+    EXPECT_EQ(FormControl("Button1").spokenName, FormControl("Button1").caption);
+    EXPECT_EQ(FormControl("Button2").spokenName, FormControl("Button2").caption);
 }
 
 }  // namespace
