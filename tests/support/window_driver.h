@@ -71,6 +71,8 @@ public:
     virtual int ColCount() const = 0;
     // The input cells' names in creation order.
     virtual std::vector<std::string> CellNames() const = 0;
+    // The texts the error box has shown, in order, each as the box shows it.
+    virtual std::vector<std::string> Errors() const = 0;
 };
 
 // The main window, shown and active, as a user finds it: each front end's

@@ -155,6 +155,14 @@ public:
         return names;
     }
 
+    std::vector<std::string> Errors() const override
+    {
+        std::vector<std::string> texts;
+        for (const QString& text : shown_.errors.messages)
+            texts.push_back(Std(text));
+        return texts;
+    }
+
 private:
     QWidget* Widget(std::string_view control) const
     {

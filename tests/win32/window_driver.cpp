@@ -129,6 +129,8 @@ public:
         return kelmora::testing::CellNames(shown_.form);
     }
 
+    std::vector<std::string> Errors() const override { return shown_.errors; }
+
 private:
     // The control's window, given the focus unless it has it.
     HWND Focused(std::string_view control)
