@@ -21,15 +21,6 @@ namespace {
 
 const QStringList Example2x2 = ExampleReportLines();
 
-// Costs, supplies and demands for an R by C grid, keyed by cell name.
-using Entries = QList<std::pair<QString, int>>;
-
-void TypeEntries(const TForm1& form, const Entries& entries)
-{
-    for (const auto& [name, value] : entries)
-        TypeCell(form, name, QString::number(value));
-}
-
 void Press(TForm1& form) { Click(Button(form, "Button2")); }
 
 }  // namespace
@@ -38,28 +29,15 @@ class RunTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The example's report fills eight rows of the report area; its text
+    // and the error box's are shared scenarios (run_scenarios.cpp).
     void exampleGivesItsEightLines()
     {
         ShownForm s;
-        ErrorRecorder& errors = s.errors;
         CreateGrid(s.form, 2, 2);
         TypeExample(s.form);
         Press(s.form);
-        QCOMPARE(errors.messages, QStringList());
-        QCOMPARE(MemoLines(s.form), Example2x2);
         QCOMPARE(Memo(s.form)->LineCount(), 8);
-    }
-
-    void twoPressesGiveTwoReports()
-    {
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 2, 2);
-        TypeExample(s.form);
-        Press(s.form);
-        Press(s.form);
-        QCOMPARE(MemoLines(s.form), Example2x2 + Example2x2);
-        QCOMPARE(errors.messages, QStringList());
     }
 
     // What a user copies out of the report area is the report, line ends
@@ -78,37 +56,6 @@ private slots:
         QTest::keyClick(Memo(s.form), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), (Example2x2 + Example2x2).join(u'\n'));
         QCOMPARE(errors.messages, QStringList());
-    }
-
-    // An empty cell stops the press with the conversion message and leaves
-    // the report as it was; once filled, the next press works.
-    void emptyCellStopsPress_data()
-    {
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("value");
-        for (const kelmora::testing::EmptyCellCase& c : kelmora::testing::EmptyCellCases)
-            QTest::newRow(c.name.data()) << Utf8(c.cell) << Utf8(c.refill);
-    }
-
-    void emptyCellStopsPress()
-    {
-        QFETCH(QString, cell);
-        QFETCH(QString, value);
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 2, 2);
-        TypeExample(s.form);
-        Press(s.form);
-        TypeCell(s.form, cell, "");
-        Press(s.form);
-        QCOMPARE(errors.messages, QStringList{Utf8(kelmora::testing::EmptyCellError)});
-        QCOMPARE(MemoLines(s.form), Example2x2);
-        QCOMPARE(CellText(Cell(s.form, cell)), QString());
-
-        TypeCell(s.form, cell, value);
-        Press(s.form);
-        QCOMPARE(errors.messages.size(), 1);
-        QCOMPARE(MemoLines(s.form), Example2x2 + Example2x2);
     }
 
     // Blanks left by moving the caret: before the digits they are skipped,
@@ -138,55 +85,6 @@ private slots:
         Press(s.form);
         QCOMPARE(errors.messages, QStringList{"'1 2' is not a valid integer value."});
         QCOMPARE(MemoLines(s.form), Example2x2);
-    }
-
-    // Every value of a 10 by 10 grid is echoed at its own cell's place.
-    void tenByTenEchoesEveryCellInPlace()
-    {
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 10, 10);
-        Entries entries;
-        auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
-        for (int i = 1; i <= 10; ++i) {
-            for (int j = 1; j <= 10; ++j)
-                entries.append({QString("Matrix%1%2").arg(i).arg(j), cost(i, j)});
-            entries.append({QString("Matrix0%1").arg(i), 10 + i});  // supplies 11..20, 155 in all
-        }
-        for (int j = 1; j <= 9; ++j)
-            entries.append({QString("Matrix%1").arg(j) + "0", j});  // 45 ...
-        entries.append({"Matrix100", 110});  // ... + 110 = 155
-        TypeEntries(s.form, entries);
-        Press(s.form);
-        QCOMPARE(errors.messages, QStringList());
-
-        const QStringList lines = MemoLines(s.form);
-        QCOMPARE(lines.size(), 2 * 10 + 4);
-        for (int i = 1; i <= 10; ++i) {
-            QStringList row;
-            for (int j = 1; j <= 10; ++j)
-                row << QString::number(cost(i, j));
-            row << QString::number(10 + i);
-            QCOMPARE(lines[i], row.join(' '));
-        }
-        QCOMPARE(lines[11], QString("1 2 3 4 5 6 7 8 9 110 "));
-    }
-
-    void tenByTenAll999()
-    {
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 10, 10);
-        for (TMaskEdit* cell : Cells(s.form))
-            TypeCell(cell, "999");
-        Press(s.form);
-        QCOMPARE(errors.messages, QStringList());
-        const QStringList lines = MemoLines(s.form);
-        QCOMPARE(lines.size(), 24);
-        QCOMPARE(lines[13], QString("999 0 0 0 0 0 0 0 0 0 "));
-        QCOMPARE(lines[14], QString("0 999 0 0 0 0 0 0 0 0 "));
-        QCOMPARE(lines[22], QString("0 0 0 0 0 0 0 0 0 999 "));
-        QCOMPARE(lines.last(), QString("Результат: 9980010"));
     }
 
     // An assistive tool sets the hidden counters behind the grid: the press
@@ -249,37 +147,6 @@ private slots:
         QCOMPARE(messages, QStringList{"'' is not a valid integer value."});
         Press(s.form);
         QCOMPARE(messages.size(), 2);
-    }
-
-    // Data the walk cannot finish on: the reason, and nothing appended.
-    void outsideTheDomain_data()
-    {
-        QTest::addColumn<Entries>("entries");
-        QTest::addColumn<QString>("message");
-        for (const kelmora::testing::DomainCase& c : kelmora::testing::DomainCases) {
-            Entries entries;
-            for (const auto& [name, text] : c.cells)
-                entries.append({name, QString(text).toInt()});
-            QTest::newRow(c.name.data()) << entries << Utf8(c.error);
-        }
-    }
-
-    void outsideTheDomain()
-    {
-        QFETCH(Entries, entries);
-        QFETCH(QString, message);
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 2, 2);
-        TypeEntries(s.form, entries);
-        Press(s.form);
-        QCOMPARE(errors.messages, QStringList{message});
-        QVERIFY(MemoLines(s.form).isEmpty());
-
-        // Corrected, the same grid reports.
-        TypeExample(s.form);
-        Press(s.form);
-        QCOMPARE(MemoLines(s.form), Example2x2);
     }
 
     // The real box, once: title, icon and text, closed as soon as it is up.

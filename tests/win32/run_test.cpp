@@ -15,87 +15,20 @@ using namespace kelmora::testing;
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-void TypeEntries(TForm1& form, const Entries& entries)
-{
-    for (const auto& [name, value] : entries)
-        TypeInto(form, name, value);
-}
-
-TEST(Run, ExampleReportsByteForByte)
+// The edit itself holds Windows line ends, between the reports too: Wine
+// shows a bare '\n' as a break, so only the text itself tells. The reports'
+// text is a shared scenario (run_scenarios.cpp).
+TEST(Run, ReportAreaHoldsWindowsLineEnds)
 {
     ShownForm s;
     CreateGrid(s.form, 2, 2);
     TypeExample(s.form);
     Press(s.form);
-    EXPECT_EQ(s.errors, std::vector<std::string>{});
-    EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
-    // The edit itself holds Windows line ends.
     EXPECT_EQ(Text(Find(s.form, "Memo1")), WithCrLf(Widen(kelmora::testing::ExampleReport)));
     EXPECT_EQ(SendMessageW(Find(s.form, "Memo1"), EM_GETLINECOUNT, 0, 0) >= 8, true);
-}
-
-TEST(Run, TwoPressesGiveTwoReports)
-{
-    ShownForm s;
-    CreateGrid(s.form, 2, 2);
-    TypeExample(s.form);
     Press(s.form);
-    Press(s.form);
-    EXPECT_EQ(Report(s.form), ExampleReports(2));
-    EXPECT_EQ(s.errors, std::vector<std::string>{});
-    // Between the reports too: Wine shows a bare '\n' as a break, so only
-    // the text itself tells.
     EXPECT_EQ(Text(Find(s.form, "Memo1")), WithCrLf(Widen(ExampleReports(2))));
-}
-
-// Every value of a 10 by 10 grid is echoed at its own cell's place.
-TEST(Run, TenByTenEchoesEveryCellInPlace)
-{
-    ShownForm s;
-    CreateGrid(s.form, 10, 10);
-    auto cost = [](int i, int j) { return 200 + 10 * (i - 1) + (j - 1); };
-    Entries entries;
-    for (int i = 1; i <= 10; ++i) {
-        for (int j = 1; j <= 10; ++j)
-            entries.emplace_back(
-                "Matrix" + std::to_string(i) + std::to_string(j), std::to_string(cost(i, j)));
-        entries.emplace_back("Matrix0" + std::to_string(i), std::to_string(10 + i));  // 155 in all
-    }
-    for (int j = 1; j <= 9; ++j)
-        entries.emplace_back("Matrix" + std::to_string(j) + "0", std::to_string(j));  // 45 ...
-    entries.emplace_back("Matrix100", "110");  // ... + 110 = 155
-    TypeEntries(s.form, entries);
-    Press(s.form);
     EXPECT_EQ(s.errors, std::vector<std::string>{});
-
-    const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
-    ASSERT_EQ(lines.size(), 2u * 10 + 4);
-    for (int i = 1; i <= 10; ++i) {
-        std::string row;
-        for (int j = 1; j <= 10; ++j)
-            row += std::to_string(cost(i, j)) + " ";
-        row += std::to_string(10 + i);
-        EXPECT_EQ(lines[static_cast<std::size_t>(i)], row);
-    }
-    EXPECT_EQ(lines[11], "1 2 3 4 5 6 7 8 9 110 ");
-}
-
-TEST(Run, TenByTenAll999)
-{
-    ShownForm s;
-    CreateGrid(s.form, 10, 10);
-    for (const std::string& cell : CellNames(s.form))
-        TypeInto(s.form, cell, "999");
-    Press(s.form);
-    EXPECT_EQ(s.errors, std::vector<std::string>{});
-    const std::vector<std::string> lines = kelmora::testing::SplitLines(Report(s.form));
-    ASSERT_EQ(lines.size(), 24u);
-    EXPECT_EQ(lines[13], "999 0 0 0 0 0 0 0 0 0 ");
-    EXPECT_EQ(lines[14], "0 999 0 0 0 0 0 0 0 0 ");
-    EXPECT_EQ(lines[22], "0 0 0 0 0 0 0 0 0 999 ");
-    EXPECT_EQ(lines.back(), "Результат: 9980010");
 }
 
 // Another program sets the hidden counters behind the grid: the press still
@@ -289,55 +222,6 @@ TEST(Run, CreateClickAfterACancelledPress)
     MouseClick(s.form, middle);
     EXPECT_EQ(CellNames(s.form).size(), 2u * 2 + 2 + 2);
 }
-
-// An empty cell stops the press with the conversion message and leaves the
-// report as it was; once filled, the next press works.
-class EmptyCell : public ::testing::TestWithParam<kelmora::testing::EmptyCellCase> { };
-
-TEST_P(EmptyCell, StopsPressUntilFilled)
-{
-    const kelmora::testing::EmptyCellCase& c = GetParam();
-    ShownForm s;
-    CreateGrid(s.form, 2, 2);
-    TypeExample(s.form);
-    Press(s.form);
-    TypeInto(s.form, c.cell, "");
-    Press(s.form);
-    EXPECT_EQ(s.errors, std::vector<std::string>{std::string(kelmora::testing::EmptyCellError)});
-    EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
-
-    TypeInto(s.form, c.cell, c.refill);
-    Press(s.form);
-    EXPECT_EQ(s.errors.size(), 1u);
-    EXPECT_EQ(Report(s.form), ExampleReports(2));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cells, EmptyCell, ::testing::ValuesIn(kelmora::testing::EmptyCellCases),
-    kelmora::testing::CaseName());
-
-// Data the walk cannot finish on: the reason, and nothing appended; the
-// corrected data then report.
-class OutsideTheDomain : public ::testing::TestWithParam<kelmora::testing::DomainCase> { };
-
-TEST_P(OutsideTheDomain, ReasonAndNothingAppended)
-{
-    const kelmora::testing::DomainCase& c = GetParam();
-    ShownForm s;
-    CreateGrid(s.form, 2, 2);
-    for (const auto& [name, value] : c.cells)
-        TypeInto(s.form, name, value);
-    Press(s.form);
-    EXPECT_EQ(s.errors, std::vector<std::string>{std::string(c.error)});
-    EXPECT_EQ(Report(s.form), "");
-
-    TypeExample(s.form);
-    Press(s.form);
-    EXPECT_EQ(s.errors.size(), 1u);
-    EXPECT_EQ(Report(s.form), kelmora::testing::ExampleReport);
-}
-
-INSTANTIATE_TEST_SUITE_P(Data, OutsideTheDomain, ::testing::ValuesIn(kelmora::testing::DomainCases),
-    kelmora::testing::CaseName());
 
 // The real box, once: a second thread finds it, reads its title, icon and
 // text, its owner and what it does to the form, and closes it; the press

@@ -1,0 +1,189 @@
+// The window scenarios' driver for the Qt window: keys and clicks through
+// QTest to the widgets, as a user's would arrive.
+
+#include "tests/support/window_driver.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <QStyleOptionSpinBox>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "tests/ui/form_driver.h"
+
+namespace kelmora::testing {
+namespace {
+
+Qt::Key QtKey(Key key)
+{
+    switch (key) {
+    case Key::Tab:
+        return Qt::Key_Tab;
+    case Key::Enter:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    }
+    return Qt::Key_unknown;
+}
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+class QtWindow final : public WindowDriver {
+public:
+    void SetText(std::string_view control, std::string_view text) override
+    {
+        QWidget* widget = Widget(control);
+        if (auto* counter = qobject_cast<TSpinEdit*>(widget))
+            TypeCount(counter, Utf8(text));
+        else if (auto* cell = qobject_cast<TMaskEdit*>(widget))
+            TypeCell(cell, Utf8(text));
+        else
+            ADD_FAILURE() << "no text to type into " << control;
+    }
+
+    void PressKey(std::string_view control, Key key) override
+    {
+        QWidget* widget = Focused(control);
+        QTest::keyClick(widget, QtKey(key));
+    }
+
+    void Step(std::string_view counter, StepBy how, int by) override
+    {
+        auto* spin = qobject_cast<TSpinEdit*>(Focused(counter));
+        switch (how) {
+        case StepBy::Key:
+            QTest::keyClick(spin, by > 0 ? Qt::Key_Up : Qt::Key_Down);
+            break;
+        case StepBy::Button: {
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            option.frame = true;
+            option.stepEnabled
+                = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            const QRect arrow = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                by > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
+            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow.center());
+            break;
+        }
+        case StepBy::Wheel: {
+            const QPointF at(spin->width() / 2.0, spin->height() / 2.0);
+            QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, by > 0 ? 120 : -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(spin, &wheel);
+            break;
+        }
+        }
+    }
+
+    void Click(std::string_view control) override { kelmora::testing::Click(Widget(control)); }
+
+    std::string Text(std::string_view control) const override
+    {
+        const QWidget* widget = Widget(control);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return Std(label->text());
+        if (const auto* button = qobject_cast<const QPushButton*>(widget))
+            return Std(button->text());
+        if (const auto* counter = qobject_cast<const TSpinEdit*>(widget))
+            return Std(counter->text());
+        if (const auto* memo = qobject_cast<const TMemo*>(widget))
+            return Std(memo->toPlainText());
+        if (const auto* cell = qobject_cast<const TMaskEdit*>(widget))
+            return Std(CellText(cell));
+        ADD_FAILURE() << "no text to read from " << control;
+        return {};
+    }
+
+    Box Bounds(std::string_view control) const override
+    {
+        const QRect r = Widget(control)->geometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+
+    int TextWidth(std::string_view control) const override
+    {
+        const QWidget* widget = Widget(control);
+        return widget->fontMetrics().horizontalAdvance(Utf8(Text(control)));
+    }
+
+    bool Visible(std::string_view control) const override { return Widget(control)->isVisible(); }
+
+    bool ReadOnly(std::string_view control) const override
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Widget(control));
+        if (!face) {
+            ADD_FAILURE() << "no accessible interface for " << control;
+            return false;
+        }
+        return face->state().readOnly;
+    }
+
+    std::string Focus() const override
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && shown_.form.isAncestorOf(focus) ? Std(focus->objectName()) : "";
+    }
+
+    bool IsOpen() const override { return shown_.form.isVisible(); }
+    std::string Title() const override { return Std(shown_.form.windowTitle()); }
+    Box Frame() const override
+    {
+        const QRect r = shown_.form.frameGeometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    int RowCount() const override { return shown_.form.RowCount(); }
+    int ColCount() const override { return shown_.form.ColCount(); }
+
+    std::vector<std::string> CellNames() const override
+    {
+        std::vector<std::string> names;
+        for (const TMaskEdit* cell : Cells(shown_.form))
+            names.push_back(Std(cell->objectName()));
+        return names;
+    }
+
+    std::vector<std::string> Errors() const override
+    {
+        std::vector<std::string> texts;
+        for (const QString& text : shown_.errors.messages)
+            texts.push_back(Std(text));
+        return texts;
+    }
+
+private:
+    QWidget* Widget(std::string_view control) const
+    {
+        return Find<QWidget>(shown_.form, Utf8(control));
+    }
+
+    // The control, given the focus unless it has it: giving it again would
+    // select a counter's text as a Tab into it does.
+    QWidget* Focused(std::string_view control) const
+    {
+        QWidget* widget = Widget(control);
+        if (!widget->hasFocus())
+            widget->setFocus(Qt::MouseFocusReason);
+        return widget;
+    }
+
+    ShownForm shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> StartWindow() { return std::make_unique<QtWindow>(); }
+
+}  // namespace kelmora::testing
