@@ -43,8 +43,11 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # dpkg-shlibdeps (dpkg-dev) works out the Depends line from the libraries.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Qt's own texts (the context menus, the message box's button) in Russian.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+  # Qt's own texts (the context menus, the message box's button) in Russian;
+  # Qt's Wayland platform, on which the program starts in a Wayland session.
+  # Recommended, not required: without it the program runs on X11, and on
+  # Wayland through XWayland where the desktop has it.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
   # Folders as Debian lays them out (CPack's default lets the group write).
   set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

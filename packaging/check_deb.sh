@@ -61,8 +61,10 @@ if [[ "$version" == *~* ]]; then
     dpkg --compare-versions "$(field Version)" lt "${version%%~*}" ||
         fail "Version '$(field Version)' does not sort before ${version%%~*}"
 fi
-# Qt's own texts in Russian come with the translations.
-[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
+# Qt's own texts in Russian come with the translations; a Wayland session
+# is met on Qt's Wayland platform.
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
+    fail "Recommends is '$(field Recommends)', not 'qt6-translations-l10n, qt6-wayland'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Description)" ] || fail "no Description"

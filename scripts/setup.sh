@@ -18,13 +18,14 @@
 #                                      alone: every purpose with its own
 set -euo pipefail
 
-# Building and starting the Linux program; Qt's own Russian texts.
-run_packages=(cmake g++ make qt6-base-dev qt6-translations-l10n)
+# Building and starting the Linux program; Qt's own Russian texts; Qt's
+# Wayland platform, which the program starts on in a Wayland session.
+run_packages=(cmake g++ make qt6-base-dev qt6-translations-l10n qt6-wayland)
 # GoogleTest; the fuzz input reader that the corpus replays use; a font for
 # the window tests; a private X server with a window manager and the tools
-# that drive it; the formatting check.
+# that drive it; a headless Wayland compositor; the formatting check.
 test_packages=(libgtest-dev libclang-rt-14-dev fonts-dejavu-core xvfb openbox x11-utils xdotool
-    clang-format-14)
+    weston clang-format-14)
 # The .deb (file and dpkg-shlibdeps for CPack), lintian, the desktop entry's
 # and the metadata's validators, hardening-check (devscripts), the
 # comparison of two builds (git to clone, diffoscope to show a difference).
