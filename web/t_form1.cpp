@@ -42,7 +42,6 @@ void TForm1::Open(val self)
     CreateForm(*this);
     val page = Page();
     page.call<void>("append", window_);
-    Control(Part::CreateButton).call<void>("focus");
 }
 
 val& TForm1::Control(Part part) { return controls_.at(Index(part)); }

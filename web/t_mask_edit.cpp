@@ -62,7 +62,11 @@ void TMaskEdit::Edited(val& event)
         // The browser has put the caret where the text was dropped.
         if (kind == "insertFromDrop")
             edit.caret = edit.anchor = CellClickPlace(edit.places, edit.caret);
-        const val text = event["dataTransfer"].call<val>("getData", val("text/plain"));
+        // A text field is given the text itself, a rich editor the data.
+        const val data = event["data"];
+        const val text = data.isString()
+            ? data
+            : event["dataTransfer"].call<val>("getData", val("text/plain"));
         Show(PutInCell(edit, CodePoints(text)));
     } else if (Starts(kind, "delete")) {
         const bool forward
