@@ -20,7 +20,13 @@ void TMemo::Append(std::string_view lines)
 {
     const bool endInView = box_["scrollTop"].as<double>() + box_["clientHeight"].as<double>()
         >= box_["scrollHeight"].as<double>() - 1;
-    val block = web::Append(box_, "div");
+    constexpr int GroupSize = 100;
+    if (group_.isNull() || inGroup_ == GroupSize) {
+        group_ = web::Append(box_, "div");
+        inGroup_ = 0;
+    }
+    ++inGroup_;
+    val block = web::Append(group_, "div");
     block.set("textContent", JsText(lines));
     if (endInView)
         box_.set("scrollTop", box_["scrollHeight"]);

@@ -1,8 +1,9 @@
 #pragma once
 // The report area: read-only text the user can select and copy, each report
-// a block of its own. A block added at the end is laid out alone, so a press
-// costs the same after ten thousand reports as after one; a text field's
-// value would be laid out whole on every append.
+// a block of its own, the blocks in groups of a hundred. The browser lays a
+// container's children out again when one is added, so a report costs the
+// last group and the list of groups, not every report before it; a text
+// field's value would be laid out whole on every append.
 
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
 
 private:
     val box_;
+    val group_ = val::null();
+    int inGroup_ = 0;
 };
 
 }  // namespace kelmora::web

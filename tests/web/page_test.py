@@ -47,7 +47,7 @@ def place(id_):
 
 
 def report_blocks():
-    return js("return Array.from(document.getElementById('Memo1').children, d => d.textContent);")
+    return js("return Array.from(document.querySelectorAll('#Memo1 > div > div'), d => d.textContent);")
 
 
 def error_open():
