@@ -16,7 +16,7 @@ out=${1:-build/packages}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-bash scripts/setup.sh --packaging --windows
+bash scripts/setup.sh --packaging --windows --web
 # As dpkg-buildpackage does: the archives record the files' modes.
 umask 022
 
@@ -49,3 +49,12 @@ build_packages release kelmora
 for preset in "${windows_presets[@]}"; do
     build_packages "$preset" kelmora.exe
 done
+
+# The page: its zip, which the build makes itself (no CPack for a page).
+echo "=== release: web"
+rm -rf "$out/build-web" "$out/web"
+cmake --preset web -B "$out/build-web" -DBUILD_TESTING=OFF -DKELMORA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$out/build-web" --target kelmora_web_zip -j "$(nproc)" >/dev/null
+mkdir -p "$out/web"
+cp "$out"/build-web/kelmora-*-web.zip "$out/web/"
+(cd "$out/web" && sha256sum -- *)

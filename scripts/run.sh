@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Builds Kelmora (optimised, the program alone, in build/program) and starts
-# it. Installs only what that needs.
+# it. Installs only what that needs. With --web, builds the page instead (in
+# build/page) and prints its file:// address to open in a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--web" ]; then
+    bash scripts/setup.sh --web
+    cmake --preset web -B build/page -DBUILD_TESTING=OFF -DKELMORA_BUILD_BENCH=OFF >/dev/null
+    cmake --build build/page --target kelmora -j "$(nproc)"
+    echo "file://$(pwd)/build/page/page/index.html"
+    exit 0
+fi
 bash scripts/setup.sh --run
 
 cmake --preset release -B build/program -DBUILD_TESTING=OFF >/dev/null

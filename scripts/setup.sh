@@ -12,6 +12,8 @@
 #                                      tested under Wine (64 and 32-bit)
 #                         --fuzz       the libFuzzer targets
 #                         --bench      the benchmarks
+#                         --web        the page: built by Debian's emcc,
+#                                      tested in headless Chromium
 #                         --all        all of them
 #                         --also PKG   one more package (a tool's own need)
 #                         --list       print the packages, install nothing;
@@ -40,9 +42,12 @@ windows_packages=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 fuzz_packages=(cmake make clang libclang-rt-14-dev)
 # Google Benchmark; the start-up benchmark's private X server.
 bench_packages=(libbenchmark-dev xvfb)
+# The page: Debian's Emscripten (which brings the python3, node and
+# node-acorn it runs with), the headless browser and its WebDriver.
+web_packages=(cmake make emscripten python3 chromium chromium-driver)
 
 usage() {
-    echo "usage: $0 [--run] [--test] [--packaging] [--windows] [--fuzz] [--bench] [--all] [--also PKG]... [--list]" >&2
+    echo "usage: $0 [--run] [--test] [--packaging] [--windows] [--fuzz] [--bench] [--web] [--all] [--also PKG]... [--list]" >&2
     exit 2
 }
 
@@ -51,8 +56,8 @@ extra=()
 list=0
 while [ $# -gt 0 ]; do
     case "$1" in
-    --run | --test | --packaging | --windows | --fuzz | --bench) purposes+=("${1#--}") ;;
-    --all) purposes+=(run test packaging windows fuzz bench) ;;
+    --run | --test | --packaging | --windows | --fuzz | --bench | --web) purposes+=("${1#--}") ;;
+    --all) purposes+=(run test packaging windows fuzz bench web) ;;
     --also)
         [ $# -ge 2 ] && [ -n "$2" ] || usage
         extra+=("$2")

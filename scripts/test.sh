@@ -55,7 +55,7 @@ trap print_summary EXIT
 # The normal build's tests include the package checks, and the dev preset
 # builds the benchmarks.
 purposes=(--test --packaging --bench)
-[ "$quick" -eq 0 ] && purposes+=(--windows --fuzz)
+[ "$quick" -eq 0 ] && purposes+=(--windows --fuzz --web)
 if ! bash scripts/setup.sh "${purposes[@]}"; then
     summary_add "packages: missing, nothing built"
     exit 1
@@ -80,6 +80,7 @@ test_counts() {
 presets=(dev)
 [ "$quick" -eq 0 ] && presets+=(asan)
 [ "$quick" -eq 0 ] && presets+=(windows windows-x86)  # cross-built, tested under Wine
+[ "$quick" -eq 0 ] && presets+=(web)  # the page, tested in headless Chromium
 for preset in "${presets[@]}"; do
     echo "=== $preset: build"
     # Warnings are errors here so that none reaches main.
