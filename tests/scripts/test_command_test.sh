@@ -113,7 +113,11 @@ done
 grep -qx "qt6-base-dev" <<<"$windows_list" && fail "--windows installs Qt"
 grep -q '^dpkg --add-architecture i386$' "$calls" || fail "--windows did not add the i386 architecture for wine32"
 grep -qx "devscripts" <<<"$(installed_by --packaging)" || fail "--packaging does not install hardening-check's devscripts"
-[ "$(installed_by --all)" = "$(listed_by --run --test --packaging --windows --fuzz --bench)" ] ||
+web_list=$(installed_by --web)
+for pkg in emscripten chromium chromium-driver; do
+    grep -qx "$pkg" <<<"$web_list" || fail "--web does not install $pkg"
+done
+[ "$(installed_by --all)" = "$(listed_by --run --test --packaging --windows --fuzz --bench --web)" ] ||
     fail "--all is not every purpose"
 
 # The run command, on a machine with only the program's packages, installs
