@@ -100,6 +100,8 @@ void TForm1::CreateCell(const GridCell& cell)
 
 void TForm1::Show(Part part, bool shown) { Control(part).set("hidden", val(!shown)); }
 
+void TForm1::Disable(Part part) { Control(part).set("disabled", val(true)); }
+
 void TForm1::Move(Part part, Point place) { MoveTo(Control(part), place); }
 
 // The client area scrolls over whatever it holds: the browser's layout

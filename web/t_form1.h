@@ -37,6 +37,7 @@ private:
     void CreateControl(const ControlSpec& control) override;
     void CreateCell(const GridCell& cell) override;
     void Show(Part part, bool shown) override;
+    void Disable(Part part) override;
     void Move(Part part, Point place) override;
     void FitContent() override;
     void FocusCell(std::size_t index) override;

@@ -57,8 +57,9 @@ bool TSpinEdit::Handle(const val& target, const std::string& type, val& event)
             Step(dy < 0 ? 1 : -1);
         }
     } else if (type == "blur") {
-        // Focus has left the field: it shows its value.
-        field_.set("value", val(CounterText(Text())));
+        // Focus has left the field: the text is rewritten only if clamping
+        // changed its number.
+        field_.set("value", val(CounterTextOnLeaving(Text())));
         field_.call<void>("setAttribute", val("aria-valuenow"), val(CounterValue(Text())));
     }
     return true;

@@ -60,6 +60,10 @@ const char* KeyName(CellKey key)
         return "Delete";
     case CellKey::SelectAll:
         return "SelectAll";
+    case CellKey::SetText:
+        return "SetText";
+    case CellKey::Replace:
+        return "Replace";
     }
     return "";
 }

@@ -279,6 +279,11 @@ class CellEditing(unittest.TestCase):
     def test_strokes(self):
         B.cdp("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         for name, strokes, shown, error, report in T["cellEdit"]:
+            # A text set whole or put in by another program (a window
+            # message, an accessibility tool) has no way into a page but
+            # the page's own script.
+            if any(key in ("SetText", "Replace") for key, _, _ in strokes):
+                continue
             with self.subTest(name):
                 example_grid()
                 type_cells([("Matrix11", "")])
