@@ -134,6 +134,8 @@ done
 if [ -f "$entry" ]; then
     grep -qx 'Exec=kelmora' "$entry" || fail "entry does not start kelmora"
     grep -qx 'Icon=kelmora' "$entry" || fail "entry does not use the kelmora icon"
+    # A window program: the menu opens no terminal beside it.
+    grep -qx 'Terminal=false' "$entry" || fail "entry does not say Terminal=false"
     for key in Name GenericName Comment Keywords; do
         default=$(sed -n "s/^$key=//p" "$entry")
         russian=$(sed -n "s/^$key\[ru\]=//p" "$entry")

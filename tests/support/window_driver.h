@@ -73,6 +73,18 @@ public:
     virtual std::vector<std::string> CellNames() const = 0;
     // The texts the error box has shown, in order, each as the box shows it.
     virtual std::vector<std::string> Errors() const = 0;
+
+    // Focus.
+    // The key pressed and released with Shift held, in the control, focused
+    // first if it is not.
+    virtual void PressShifted(std::string_view control, Key key) = 0;
+    // The UTF-8 text typed one character a key into the control that has
+    // the focus, over what it has selected.
+    virtual void Type(std::string_view text) = 0;
+    // Another window of the desktop made the active one, as a user
+    // switching to it; then the main window again.
+    virtual void SwitchAway() = 0;
+    virtual void SwitchBack() = 0;
 };
 
 // The main window, shown and active, as a user finds it: each front end's

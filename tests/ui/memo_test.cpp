@@ -573,6 +573,47 @@ private slots:
         QCOMPARE(memo.AnchorPosition(), select ? start : memo.CursorPosition());
     }
 
+    // Page Down and Page Up scroll the view by the rows wholly in it, and
+    // the caret goes with the view: it stays at its place on the screen, a
+    // page of rows further on, rather than a row at a time with the view
+    // following behind. Shift extends the selection by the page.
+    void pageKeysScrollAPageWithTheCaret()
+    {
+        QStringList lines;
+        for (int k = 0; k < 40; ++k)
+            lines << QString::number(k);
+        ShownMemo shown({lines.join(u'\n')});
+        TMemo& memo = shown.memo;
+        const auto lineStart = [&](int line) {
+            return static_cast<int>(lines.mid(0, line).join(u'\n').size()) + (line > 0 ? 1 : 0);
+        };
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(memo.Model().Top(), 0u);
+        const QRect before = memo.CharacterRect(0);
+        const auto page = static_cast<int>(memo.Model().RowsInView());
+        QVERIFY2(page > 2 && 3 * page < lines.size(), qPrintable(QString("%1 rows").arg(page)));
+
+        QTest::keyClick(&memo, Qt::Key_PageDown, Qt::ShiftModifier);
+        QCOMPARE(memo.CursorPosition(), lineStart(page));
+        QCOMPARE(memo.AnchorPosition(), 0);
+        QCOMPARE(static_cast<int>(memo.Model().Top()), page);
+        QCOMPARE(memo.CharacterRect(memo.CursorPosition()).topLeft(), before.topLeft());
+
+        QTest::keyClick(&memo, Qt::Key_PageDown);
+        QCOMPARE(memo.CursorPosition(), lineStart(2 * page));
+        QCOMPARE(memo.AnchorPosition(), memo.CursorPosition());
+        QCOMPARE(static_cast<int>(memo.Model().Top()), 2 * page);
+        QCOMPARE(memo.CharacterRect(memo.CursorPosition()).top(), before.top());
+
+        QTest::keyClick(&memo, Qt::Key_PageUp);
+        QCOMPARE(memo.CursorPosition(), lineStart(page));
+        QCOMPARE(static_cast<int>(memo.Model().Top()), page);
+        QTest::keyClick(&memo, Qt::Key_PageUp);
+        QCOMPARE(memo.CursorPosition(), 0);
+        QCOMPARE(memo.Model().Top(), 0u);
+        QCOMPARE(memo.CharacterRect(0), before);
+    }
+
     // Page Down from the top, and Page Up from the end, show every row on
     // the way: no wrapped row is skipped, and the caret stays on screen.
     void pagesShowEveryRow_data()

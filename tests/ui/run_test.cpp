@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "tests/support/press_error_cases.h"
 #include "tests/ui/form_driver.h"
@@ -22,6 +23,40 @@ namespace {
 const QStringList Example2x2 = ExampleReportLines();
 
 void Press(TForm1& form) { Click(Button(form, "Button2")); }
+
+// What the first message box shown is to the windows, read from its own
+// event loop once it is up, after which it is closed.
+class BoxReader : public QObject {
+public:
+    bool shown = false;
+    QRect place;
+    bool modal = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    const QWidget* parentWindow = nullptr;
+    const QWindow* transientParent = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && !shown) {
+            shown = true;
+            QMetaObject::invokeMethod(
+                box,
+                [this, box] {
+                    place = box->geometry();
+                    modal = box->isModal();
+                    modality = box->windowModality();
+                    parentWindow = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+                    transientParent
+                        = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+                    box->reject();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -173,6 +208,32 @@ private slots:
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(text, QString("'' is not a valid integer value."));
         QVERIFY(MemoLines(s.form).isEmpty());
+    }
+
+    // The real box belongs to the window: centred on it, modal to it, and
+    // the window's transient child, so it has no taskbar entry of its own.
+    // The window stands away from the screen's middle, where a box with no
+    // parent would go.
+    void errorBoxBelongsToTheWindow()
+    {
+        ShownForm s(ShowErrorBox);
+        s.form.move(20, 30);
+        CreateGrid(s.form, 2, 2);
+        BoxReader reader;
+        qApp->installEventFilter(&reader);
+        Press(s.form);
+        qApp->removeEventFilter(&reader);
+        QVERIFY2(reader.shown, "no message box came up");
+        const QPoint offCentre = reader.place.center() - s.form.geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+            qPrintable(QString("the box's middle is %1,%2 from the window's")
+                           .arg(offCentre.x())
+                           .arg(offCentre.y())));
+        QVERIFY(reader.modal);
+        QVERIFY(reader.modality == Qt::WindowModal || reader.modality == Qt::ApplicationModal);
+        QCOMPARE(reader.parentWindow, &s.form);
+        QVERIFY(reader.transientParent);
+        QCOMPARE(reader.transientParent, s.form.windowHandle());
     }
 };
 

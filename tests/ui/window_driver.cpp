@@ -163,6 +163,41 @@ public:
         return texts;
     }
 
+    // Focus.
+    void PressShifted(std::string_view control, Key key) override
+    {
+        // Shift+Tab arrives from the keyboard as Backtab.
+        QWidget* widget = Focused(control);
+        QTest::keyClick(widget, key == Key::Tab ? Qt::Key_Backtab : QtKey(key), Qt::ShiftModifier);
+    }
+
+    void Type(std::string_view text) override
+    {
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, Utf8(text));
+        else
+            ADD_FAILURE() << "no control has the focus to type into";
+    }
+
+    // Activation goes through the platform, as a window manager's focus
+    // change arrives, and is waited for.
+    void SwitchAway() override
+    {
+        other_ = std::make_unique<QWidget>();
+        other_->setWindowTitle(QStringLiteral("other"));
+        other_->show();
+        other_->activateWindow();
+        if (!QTest::qWaitForWindowActive(other_.get()))
+            ADD_FAILURE() << "the other window did not become active";
+    }
+
+    void SwitchBack() override
+    {
+        shown_.form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&shown_.form))
+            ADD_FAILURE() << "the window did not become active again";
+    }
+
 private:
     QWidget* Widget(std::string_view control) const
     {
@@ -180,6 +215,7 @@ private:
     }
 
     ShownForm shown_;
+    std::unique_ptr<QWidget> other_;
 };
 
 }  // namespace

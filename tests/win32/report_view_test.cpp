@@ -418,6 +418,52 @@ TEST_F(ReportArea, DrawsTheRowsInView)
     }
 }
 
+// A report's line that wraps, at every width from a narrow area to the
+// window's: the rows wrap at a different word at each, so that some row
+// ends at the text's very edge. Each row in view shows whole, its ink as
+// wide as its text's drawn alone, and the margin on the right, as wide as
+// the one on the left, stays paper: no row runs on under the edge.
+TEST_F(ReportArea, WrappedRowsEndInsideTheMargin)
+{
+    std::string numbers;
+    for (int k = 1; k <= 60; ++k)
+        numbers += (k > 1 ? " " : "") + std::to_string(k * 37 % 1000);
+    AppendReport(memo_, "Начальные данные\n" + numbers + "\n1 2 30");
+    const HFONT font = Font();
+    const int height = RowHeight();
+    const COLORREF paper = GetSysColor(COLOR_WINDOW);
+    const auto rowText = [this](int row) {
+        std::wstring text(1000, L'\0');
+        *reinterpret_cast<WORD*>(text.data()) = static_cast<WORD>(text.size());
+        text.resize(static_cast<std::size_t>(SendMessageW(
+            memo_, EM_GETLINE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()))));
+        return text;
+    };
+    for (int width = 140; width <= 200; ++width) {
+        SetWindowPos(memo_, nullptr, 0, 0, width, 150, SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_GT(Rows(), 4) << "the line does not wrap at " << width << " pixels";
+        RECT client{};
+        GetClientRect(memo_, &client);
+        // The text starts a margin in from the left.
+        const int margin = static_cast<short>(
+            LOWORD(static_cast<DWORD>(SendMessageW(memo_, EM_POSFROMCHAR, 0, 0))));
+        ASSERT_GT(margin, 0);
+        const auto drawn = Drawing::Of(memo_);
+        int inkInMargin = 0;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = client.right - margin; x < client.right; ++x)
+                inkInMargin += drawn->At(x, y) != paper ? 1 : 0;
+        EXPECT_EQ(inkInMargin, 0) << "ink in the right margin at " << width << " pixels";
+        const int first = FirstVisibleRow();
+        for (int row = first; row < std::min(Rows(), first + VisibleRows()); ++row) {
+            const std::wstring text = rowText(row);
+            EXPECT_EQ(drawn->InkWidth(RowY(row), RowY(row) + height),
+                Drawing::OfText(text, font, height)->InkWidth(0, height))
+                << "row " << row << " at " << width << " pixels: " << kelmora::win32::Narrow(text);
+        }
+    }
+}
+
 // White paper (the window's colours); the selection shows in the highlight
 // colours while the area has the focus, and not when it has not.
 TEST_F(ReportArea, DrawsTheSelectionWhenFocused)

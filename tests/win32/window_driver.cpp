@@ -4,6 +4,9 @@
 
 #include "tests/support/window_driver.h"
 
+#include <memory>
+#include <type_traits>
+
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
@@ -131,7 +134,38 @@ public:
 
     std::vector<std::string> Errors() const override { return shown_.errors; }
 
+    // Focus.
+    void PressShifted(std::string_view control, Key key) override
+    {
+        Focused(control);
+        PressKeyWith(shown_.form, VK_SHIFT, VirtualKey(key));
+    }
+
+    void Type(std::string_view text) override { TypeChars(shown_.form, Widen(text)); }
+
+    void SwitchAway() override
+    {
+        other_.reset(CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+            40, 200, 100, nullptr, nullptr, nullptr, nullptr));
+        ASSERT_NE(other_.get(), nullptr);
+        Activate(other_.get());
+    }
+
+    void SwitchBack() override { Activate(shown_.form.Handle()); }
+
 private:
+    struct Destroy {
+        void operator()(HWND window) const { DestroyWindow(window); }
+    };
+
+    void Activate(HWND window)
+    {
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        Pump(shown_.form);
+        EXPECT_EQ(GetActiveWindow(), window) << "the window did not become active";
+    }
+
     // The control's window, given the focus unless it has it.
     HWND Focused(std::string_view control)
     {
@@ -142,6 +176,7 @@ private:
     }
 
     ShownForm shown_;
+    std::unique_ptr<std::remove_pointer_t<HWND>, Destroy> other_;
 };
 
 }  // namespace
