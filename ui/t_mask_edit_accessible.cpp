@@ -2,31 +2,23 @@
 
 #include <algorithm>
 
-#include <QAccessibleWidget>
-
 #include "ui/t_mask_edit.h"
+#include "ui/text_accessible.h"
 
 namespace kelmora::qt {
 
 namespace {
 
 // Qt's own interface for a line edit reads the text less the mask's blanks.
-class CellAccessible : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface {
+class CellAccessible : public TextAccessible<TMaskEdit>, public QAccessibleEditableTextInterface {
 public:
-    explicit CellAccessible(TMaskEdit* cell)
-        : QAccessibleWidget(cell, QAccessible::EditableText)
-    {
-    }
+    using TextAccessible::TextAccessible;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return TextAccessible::interface_cast(type);
     }
 
     QAccessible::State state() const override
@@ -61,10 +53,6 @@ public:
         *endOffset = Cell().selectionEnd();
     }
     int selectionCount() const override { return Cell().hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -101,17 +89,6 @@ public:
                 return place;
         return -1;
     }
-    void scrollToSubstring(int startIndex, int endIndex) override
-    {
-        // Every place is in view.
-        setSelection(0, startIndex, endIndex);
-    }
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
 
     void deleteText(int startOffset, int endOffset) override
     {
@@ -127,26 +104,11 @@ public:
     }
 
 private:
-    TMaskEdit& Cell() const { return *static_cast<TMaskEdit*>(widget()); }
+    TMaskEdit& Cell() const { return Shown(); }
 };
-
-QAccessibleInterface* CellFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TMaskEdit::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new CellAccessible(static_cast<TMaskEdit*>(object));
-    return nullptr;
-}
 
 }  // namespace
 
-void InstallCellAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(CellFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallCellAccessibility() { InstallTextAccessible<TMaskEdit, CellAccessible>(); }
 
 }  // namespace kelmora::qt

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include <QAccessibleWidget>
 #include <QTextBoundaryFinder>
 
 #include "form/report_units.h"
 
 #include "ui/t_memo.h"
+#include "ui/text_accessible.h"
 
 namespace kelmora::qt {
 
@@ -52,19 +52,9 @@ report::Unit UnitOf(QAccessible::TextBoundaryType type)
     }
 }
 
-class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class MemoAccessible : public TextAccessible<TMemo> {
 public:
-    explicit MemoAccessible(TMemo* memo)
-        : QAccessibleWidget(memo, QAccessible::EditableText)
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    using TextAccessible::TextAccessible;
 
     QAccessible::State state() const override
     {
@@ -87,10 +77,6 @@ public:
     int selectionCount() const override
     {
         return Memo().AnchorPosition() != Memo().CursorPosition() ? 1 : 0;
-    }
-    void addSelection(int startOffset, int endOffset) override
-    {
-        Memo().SetSelection(startOffset, endOffset);
     }
     void removeSelection(int selectionIndex) override
     {
@@ -156,18 +142,6 @@ public:
         return Memo().viewport()->rect().contains(local) ? Memo().PositionAt(local) : -1;
     }
 
-    void scrollToSubstring(int startIndex, int endIndex) override
-    {
-        Memo().SetSelection(startIndex, endIndex);
-    }
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        // One font and colour throughout.
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
 private:
     QString Answer(int offset, QAccessible::TextBoundaryType type, report::Side side,
         int* startOffset, int* endOffset) const
@@ -179,26 +153,11 @@ private:
         return unit ? text(*startOffset, *endOffset) : QString();
     }
 
-    TMemo& Memo() const { return *static_cast<TMemo*>(widget()); }
+    TMemo& Memo() const { return Shown(); }
 };
-
-QAccessibleInterface* MemoFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TMemo::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new MemoAccessible(static_cast<TMemo*>(object));
-    return nullptr;
-}
 
 }  // namespace
 
-void InstallMemoAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(MemoFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallMemoAccessibility() { InstallTextAccessible<TMemo, MemoAccessible>(); }
 
 }  // namespace kelmora::qt

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/report_edit.h"
 #include "form/report_model.h"
 #include "win32/clipboard_text.h"
 #include "win32/gdi_object.h"
@@ -51,12 +52,6 @@ report::Measure MeasureOf(HFONT font)
             return static_cast<double>(size.cx);
         },
         std::max(1, static_cast<int>(metrics.tmHeight)));
-}
-
-// A 16-bit coordinate of an edit message's answer.
-WORD Short(double pixels)
-{
-    return static_cast<WORD>(static_cast<short>(std::clamp(pixels, -32768.0, 32767.0)));
 }
 
 class ReportView {
@@ -246,78 +241,48 @@ std::optional<LRESULT> ReportView::OnEditMessage(UINT message, WPARAM wParam, LP
         Changed();
         return TRUE;
     }
-    case EM_SETSEL: {
-        const auto from = static_cast<int>(wParam);
-        const auto to = static_cast<int>(lParam);
-        const auto caret = static_cast<long long>(model_.Caret());
-        if (from < 0)
-            model_.Select(caret, caret);  // no selection, the caret where it is
-        else
-            model_.Select(from, to < 0 ? static_cast<long long>(text.size()) : to);
+    case EM_SETSEL:
+        report::SelectAsked(model_, static_cast<int>(wParam), static_cast<int>(lParam));
         Changed();
         return TRUE;
-    }
     case EM_GETSEL: {
         const report::Span s = model_.Selection();
         if (wParam)
             *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s.from);
         if (lParam)
             *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(s.to);
-        if (s.to > 0xFFFF)
-            return -1;
-        return static_cast<LRESULT>(MAKELONG(s.from, s.to));
+        return report::PackedSelection(s);
     }
     case EM_GETLINECOUNT:
         return static_cast<LRESULT>(model_.RowCount());
     case EM_GETFIRSTVISIBLELINE:
         return static_cast<LRESULT>(model_.Top());
     case EM_LINEINDEX: {
-        if (signedW < 0)
-            return static_cast<LRESULT>(model_.RowStart(model_.RowOf(model_.Caret())));
-        return static_cast<std::size_t>(signedW) < model_.RowCount()
-            ? static_cast<LRESULT>(model_.RowStart(static_cast<std::size_t>(signedW)))
-            : -1;
+        const std::optional<std::size_t> start = report::RowStartAsked(model_, signedW);
+        return start ? static_cast<LRESULT>(*start) : -1;
     }
     case EM_LINEFROMCHAR:
-        return static_cast<LRESULT>(
-            model_.RowOf(signedW < 0 ? model_.Caret()
-                                     : std::min(static_cast<std::size_t>(signedW), text.size())));
-    case EM_LINELENGTH: {
-        const auto rowLength
-            = [this](std::size_t row) { return model_.RowEnd(row) - model_.RowStart(row); };
-        if (signedW == -1) {
-            // What the selection leaves of the rows it is on.
-            const report::Span s = model_.Selection();
-            const std::size_t last = model_.RowOf(s.to);
-            return static_cast<LRESULT>(s.from - model_.RowStart(model_.RowOf(s.from))
-                + model_.RowStart(last) + rowLength(last)
-                - std::min(s.to, model_.RowStart(last) + rowLength(last)));
-        }
-        const std::size_t at
-            = signedW < 0 ? 0 : std::min(static_cast<std::size_t>(signedW), text.size());
-        return static_cast<LRESULT>(rowLength(model_.RowOf(at)));
-    }
+        return static_cast<LRESULT>(report::RowOfAsked(model_, signedW));
+    case EM_LINELENGTH:
+        return static_cast<LRESULT>(report::RowLengthAsked(model_, signedW));
     case EM_GETLINE: {
-        if (signedW >= static_cast<long long>(model_.RowCount()) || !lParam)
+        const std::optional<std::u16string_view> row = report::RowTextAsked(model_, signedW);
+        if (!row || !lParam)
             return 0;
-        const std::size_t row
-            = signedW < 0 ? model_.RowOf(model_.Caret()) : static_cast<std::size_t>(signedW);
-        const std::wstring_view shown = Wide(model_.RowText(row));
         auto* buffer = reinterpret_cast<wchar_t*>(lParam);
         const std::size_t room = *reinterpret_cast<const WORD*>(buffer);
-        const std::size_t count = std::min(room, shown.size());
-        std::copy_n(shown.data(), count, buffer);
+        const std::size_t count = std::min(room, row->size());
+        std::copy_n(Wide(*row).data(), count, buffer);
         if (count < room)
             buffer[count] = L'\0';
         return static_cast<LRESULT>(count);
     }
     case EM_POSFROMCHAR: {
-        // As the edit: past the last character there is no position.
-        if (wParam >= text.size())
+        const std::optional<report::Point> place
+            = report::CharPlaceAsked(model_, static_cast<std::size_t>(wParam));
+        if (!place)
             return -1;
-        const report::Point place = model_.PlaceOf(static_cast<std::size_t>(wParam));
-        return static_cast<LRESULT>(
-            static_cast<DWORD>(MAKELONG(Short(Margin + place.x), Short(TopMargin + place.y))));
+        return static_cast<LRESULT>(report::PackedPlace({Margin + place->x, TopMargin + place->y}));
     }
     case EM_CHARFROMPOS: {
         RECT client{};
@@ -326,7 +291,7 @@ std::optional<LRESULT> ReportView::OnEditMessage(UINT message, WPARAM wParam, LP
         if (!PtInRect(&client, point))
             return -1;
         const std::size_t at = model_.PositionAt(ToModel(lParam));
-        return static_cast<LRESULT>(static_cast<DWORD>(MAKELONG(at, model_.RowOf(at))));
+        return static_cast<LRESULT>(report::PackedPair(at, model_.RowOf(at)));
     }
     case WM_COPY:
         Copy();

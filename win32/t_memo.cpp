@@ -1,6 +1,7 @@
 #include "win32/t_memo.h"
 
 #include "win32/accessible_name.h"
+#include "win32/input_filter.h"
 #include "win32/report_view.h"
 #include "win32/wide_text.h"
 
@@ -27,14 +28,8 @@ LRESULT TMemo::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // read-only, whose value is the reports.
     if (message == WM_GETOBJECT && !spokenName_.empty()) {
         HWND window = Handle();
-        if (const LRESULT object
-            = ReadOnlyTextObject(window, wParam, lParam, spokenName_, [window] {
-                  std::wstring text(
-                      static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-                  text.resize(static_cast<std::size_t>(
-                      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-                  return text;
-              }))
+        if (const LRESULT object = ReadOnlyTextObject(
+                window, wParam, lParam, spokenName_, [window] { return WindowText(window); }))
             return object;
     }
     return ChildWindow::OnMessage(message, wParam, lParam);
