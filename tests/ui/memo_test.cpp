@@ -22,6 +22,7 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
+#include "tests/ui/compare_text.h"
 #include "ui/t_memo.h"
 
 using kelmora::qt::TMemo;
@@ -178,7 +179,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, lines);
         ShownMemo shown(appends);
-        QCOMPARE(shown.memo.toPlainText(), text);
+        KELMORA_COMPARE_TEXT(shown.memo.toPlainText(), text);
         QCOMPARE(shown.memo.LineCount(), lines);
     }
 
@@ -192,7 +193,7 @@ private slots:
         for (const QString& line : lines) {
             shown.memo.SetSelection(start, start);
             QTest::keyClick(&shown.memo, Qt::Key_End, Qt::ShiftModifier);
-            QCOMPARE(shown.memo.SelectedText(), line);
+            KELMORA_COMPARE_TEXT(shown.memo.SelectedText(), line);
             start += static_cast<int>(line.size()) + 1;
         }
     }
@@ -229,7 +230,7 @@ private slots:
         shown.memo.SetSelection(from, from);
         QTest::keyClick(&shown.memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(shown.memo.CursorPosition(), cursor);
-        QCOMPARE(shown.memo.SelectedText(), selected);
+        KELMORA_COMPARE_TEXT(shown.memo.SelectedText(), selected);
     }
 
     // A line wider than the area breaks at a blank into rows that all fit.
@@ -306,7 +307,7 @@ private slots:
         QVERIFY(b == 19 || b == 20);
 
         QTest::mouseDClick(view, Qt::LeftButton, {}, memo.CharacterRect(12).center());
-        QCOMPARE(memo.SelectedText(), QString("данные"));
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), QString("данные"));
     }
 
     // A double-click selects the number under it as it selects a word.
@@ -328,7 +329,7 @@ private slots:
         ShownMemo shown({"Начальные данные\n1 2 30", "Результат: 115"});
         TMemo& memo = shown.memo;
         QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, memo.CharacterRect(at).center());
-        QCOMPARE(memo.SelectedText(), selected);
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), selected);
     }
 
     // The highlight lies behind exactly the selected characters.
@@ -413,12 +414,12 @@ private slots:
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
         QCOMPARE(text->characterCount(), memo.toPlainText().size());
-        QCOMPARE(text->text(0, text->characterCount()), memo.toPlainText());
-        QCOMPARE(text->text(3, 6), QString("cde"));
+        KELMORA_COMPARE_TEXT(text->text(0, text->characterCount()), memo.toPlainText());
+        KELMORA_COMPARE_TEXT(text->text(3, 6), QString("cde"));
 
         QCOMPARE(text->selectionCount(), 0);
         text->setSelection(0, 7, 3);
-        QCOMPARE(memo.SelectedText(), QString("cde\n"));
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), QString("cde\n"));
         int start = -1;
         int end = -1;
         text->selection(0, &start, &end);
@@ -567,7 +568,7 @@ private slots:
         QTest::mouseRelease(view, Qt::LeftButton, {}, at);
         QVERIFY(!memo.SelectedText().contains(u'\n'));  // a word first
         QTest::mouseClick(view, Qt::LeftButton, {}, memo.CharacterRect(third).center());
-        QCOMPARE(memo.SelectedText(), selected);
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), selected);
     }
 
     // Shift+F10 opens the context menu, as the Menu key does, over the area.
@@ -709,7 +710,7 @@ private slots:
             QCOMPARE(start, -1);
             QCOMPARE(end, -1);
         } else {
-            QCOMPARE(text->text(start, end), unit);
+            KELMORA_COMPARE_TEXT(text->text(start, end), unit);
         }
     }
 
@@ -745,7 +746,8 @@ private slots:
                                               .arg(wholeStart)
                                               .arg(wholeEnd);
                     QVERIFY2(start == wholeStart && end == wholeEnd, qPrintable(where));
-                    QCOMPARE(found, start < 0 ? QString() : text.mid(start, end - start));
+                    KELMORA_COMPARE_TEXT(
+                        found, start < 0 ? QString() : text.mid(start, end - start));
                 }
     }
 };
