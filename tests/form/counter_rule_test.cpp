@@ -109,7 +109,9 @@ TEST(CounterRuleTest, StepsBeyondThirtyTwoBitsAndByMoreThanOne)
     EXPECT_EQ(CounterStep("3", 10), 10);  // Page Up
     EXPECT_EQ(CounterStep("9", -10), 2);
     EXPECT_EQ(CounterStep(" 4", 1), 5);
-    EXPECT_EQ(CounterStart, CounterMin);
+    // The counters start at the bottom of their range: a step down from
+    // the start stays there.
+    EXPECT_EQ(CounterStep(std::to_string(CounterStart), -1), CounterStart);
 }
 
 }  // namespace

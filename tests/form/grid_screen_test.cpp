@@ -52,7 +52,23 @@ TEST(GridScreenTest, SpokenNamesSayRoleAndPlace)
     EXPECT_EQ(SpokenCellName(CostCell(10, 10)), "Стоимость, строка 10, столбец 10");
 }
 
-// Each cell's kind, name and place agree, whatever the size.
+// What a screen reader says for a cell: its role, then its row and column.
+std::string Spoken(const CellId& id)
+{
+    const std::string row = "строка " + std::to_string(id.row);
+    const std::string col = "столбец " + std::to_string(id.col);
+    switch (id.kind) {
+    case CellKind::Cost:
+        return "Стоимость, " + row + ", " + col;
+    case CellKind::Supply:
+        return "Запас, " + row;
+    case CellKind::Demand:
+        return "Потребность, " + col;
+    }
+    return "";
+}
+
+// Each cell's kind, name, spoken name and place agree, whatever the size.
 class GridScreenSize : public ::testing::TestWithParam<testing::GridSizeCase> { };
 
 TEST_P(GridScreenSize, CellsAndPlacesOfTheSize)
@@ -64,7 +80,7 @@ TEST_P(GridScreenSize, CellsAndPlacesOfTheSize)
     for (const GridCell& cell : screen.cells) {
         names.insert(cell.name);
         EXPECT_EQ(ParseCellName(cell.name), cell.id) << cell.name;
-        EXPECT_EQ(cell.spokenName, SpokenCellName(cell.id)) << cell.name;
+        EXPECT_EQ(cell.spokenName, Spoken(cell.id)) << cell.name;
         const int x = cell.id.kind == CellKind::Supply ? c.supplyX : 25 * cell.id.col;
         const int y = cell.id.kind == CellKind::Demand ? c.demandY : 21 * cell.id.row;
         EXPECT_EQ(cell.place, (Point{x, y})) << cell.name;

@@ -28,6 +28,7 @@ struct Difference {
     const char* name;
     const char* askedBy;  // the platform whose users expect it, and why
     std::function<bool(const Policy&)> value;  // the policy value on Linux, negated on Windows
+    // Empty where the model shows nothing of it: the front end's drawing does.
     Seen seen;
     std::u16string onLinux;
     std::u16string onWindows;
@@ -41,6 +42,8 @@ TEST_P(PlatformDifferences, AsEachPlatformAsks)
     SCOPED_TRACE(d.askedBy);
     EXPECT_TRUE(d.value(LinuxPolicy));
     EXPECT_FALSE(d.value(WindowsPolicy));
+    if (!d.seen)
+        return;
     EXPECT_EQ(d.seen(LinuxPolicy), d.onLinux);
     EXPECT_EQ(d.seen(WindowsPolicy), d.onWindows);
 }
@@ -79,12 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Report, PlatformDifferences,
             u"Результат", u"Результат: "},
         Difference{"SelectionWithoutFocus",
             "Windows: a read-only edit hides its selection without the focus; Linux: Qt's text "
-            "views keep showing it",
-            [](const Policy& p) { return p.selectionWithoutFocus; },
-            [](const Policy& p) {
-                return std::u16string(p.selectionWithoutFocus ? u"shown" : u"hidden");
-            },
-            u"shown", u"hidden"},
+            "views keep showing it; the front end draws it, so the Win32 area's drawing test "
+            "shows it",
+            [](const Policy& p) { return p.selectionWithoutFocus; }, nullptr, u"", u""},
         Difference{"AppendMovesTheCaret",
             "Windows: the area took each report as the system's edit takes EM_REPLACESEL, the "
             "caret after it; Linux: Qt's text views leave the caret and follow the end only "

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form/report_policy.h"
+
 namespace kelmora::testing {
 
 // A control's place and size on the form's area, or the window's outer
@@ -25,6 +27,19 @@ struct Box {
 inline void PrintTo(const Box& box, std::ostream* os)
 {
     *os << "(" << box.left << ", " << box.top << ") " << box.width << "x" << box.height;
+}
+
+// A stretch of a control's text from start to end, start first whichever
+// way it was selected; offsets count UTF-16 units of Text(), a line end one.
+struct Span {
+    int start = 0;
+    int end = 0;
+    bool operator==(const Span&) const = default;
+};
+
+inline void PrintTo(const Span& span, std::ostream* os)
+{
+    *os << "[" << span.start << ", " << span.end << ")";
 }
 
 // The keys the scenarios press.
@@ -85,6 +100,27 @@ public:
     // switching to it; then the main window again.
     virtual void SwitchAway() = 0;
     virtual void SwitchBack() = 0;
+
+    // The report area.
+    // What the front end passes the report model: its line end, its word
+    // rule, whether an append moves the caret (form/report_policy.h).
+    virtual report::Policy ReportPolicy() const = 0;
+    // A key pressed in the control, focused first if it is not, with the
+    // modifiers named before it: "Ctrl+Shift+End", "Shift+Insert", "Ctrl+A",
+    // "X". Keys: Home, End, Left, Right, Up, Down, PageUp, PageDown, Enter,
+    // Backspace, Delete, Insert and the letters A to Z.
+    virtual void PressChord(std::string_view control, std::string_view chord) = 0;
+    // The UTF-8 text typed one character a key into the control, focused
+    // first if it is not, over whatever it has selected.
+    virtual void TypeChars(std::string_view control, std::string_view text) = 0;
+    // Selects from anchor to caret, as a user's tools set a selection.
+    virtual void Select(std::string_view control, int anchor, int caret) = 0;
+    virtual Span Selection(std::string_view control) const = 0;
+    // Whether the character at the offset is wholly in view.
+    virtual bool InView(std::string_view control, int offset) const = 0;
+    // The clipboard's text, UTF-8 with the line ends it holds.
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(std::string_view text) = 0;
 };
 
 // The main window, shown and active, as a user finds it: each front end's

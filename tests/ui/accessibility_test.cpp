@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleTextInterface>
 
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 
 using namespace kelmora::qt;
@@ -26,11 +27,11 @@ private slots:
     void setupControlsCarryTheirLabels()
     {
         TForm1 form;
-        QCOMPARE(SpokenName(Counter(form, "SpinEdit1")), QString("Строки"));
-        QCOMPARE(SpokenName(Counter(form, "SpinEdit2")), QString("Столбцы"));
-        QCOMPARE(SpokenName(Button(form, "Button1")), QString("Создать"));
-        QCOMPARE(SpokenName(Button(form, "Button2")), QString("Ввод"));
-        QCOMPARE(SpokenName(Memo(form)), QString("Отчёт"));
+        KELMORA_COMPARE_TEXT(SpokenName(Counter(form, "SpinEdit1")), QString("Строки"));
+        KELMORA_COMPARE_TEXT(SpokenName(Counter(form, "SpinEdit2")), QString("Столбцы"));
+        KELMORA_COMPARE_TEXT(SpokenName(Button(form, "Button1")), QString("Создать"));
+        KELMORA_COMPARE_TEXT(SpokenName(Button(form, "Button2")), QString("Ввод"));
+        KELMORA_COMPARE_TEXT(SpokenName(Memo(form)), QString("Отчёт"));
     }
 
     // What an assistive tool reads as a counter's value is what "Создать"
@@ -68,8 +69,8 @@ private slots:
         QVERIFY(face->textInterface());
         QVERIFY(face->valueInterface());
         face->editableTextInterface()->replaceText(0, face->textInterface()->characterCount(), set);
-        QCOMPARE(rows->text(), shown);
-        QCOMPARE(face->text(QAccessible::Value), shown);
+        KELMORA_COMPARE_TEXT(rows->text(), shown);
+        KELMORA_COMPARE_TEXT(face->text(QAccessible::Value), shown);
         QCOMPARE(face->valueInterface()->currentValue().toInt(), value);
         QCOMPARE(window.form.RowCount(), value);
     }
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(face);
         QVERIFY(face->valueInterface());
         face->valueInterface()->setCurrentValue(7);
-        QCOMPARE(cols->text(), QString("7"));
+        KELMORA_COMPARE_TEXT(cols->text(), QString("7"));
         QCOMPARE(window.form.ColCount(), 7);
         QCOMPARE(face->valueInterface()->currentValue().toInt(), 7);
     }
@@ -105,8 +106,9 @@ private slots:
         QStringList spoken;
         for (TMaskEdit* cell : Cells(form))
             spoken << SpokenName(cell);
-        QCOMPARE(spoken, expected);
-        QCOMPARE(SpokenName(Cell(form, "Matrix32")), QString("Стоимость, строка 3, столбец 2"));
+        KELMORA_COMPARE_TEXT(spoken, expected);
+        KELMORA_COMPARE_TEXT(
+            SpokenName(Cell(form, "Matrix32")), QString("Стоимость, строка 3, столбец 2"));
     }
 
     // A screen reader reads a cell's places as the press will: with its
@@ -141,15 +143,16 @@ private slots:
             QTest::keyClick(cell, Qt::Key_Right);
             QTest::keyClicks(cell, after);
         }
-        QCOMPARE(cell->displayText(), shown.leftJustified(3, u' '));
+        KELMORA_COMPARE_TEXT(cell->displayText(), shown.leftJustified(3, u' '));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
         QVERIFY(face);
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
-        QCOMPARE(face->text(QAccessible::Value), cell->displayText());
+        KELMORA_COMPARE_TEXT(face->text(QAccessible::Value), cell->displayText());
         QCOMPARE(text->characterCount(), 3);
-        QCOMPARE(text->text(0, 3), cell->displayText());
-        QCOMPARE(face->text(QAccessible::Name), QString("Стоимость, строка 1, столбец 2"));
+        KELMORA_COMPARE_TEXT(text->text(0, 3), cell->displayText());
+        KELMORA_COMPARE_TEXT(
+            face->text(QAccessible::Name), QString("Стоимость, строка 1, столбец 2"));
         for (int place = 0; place < 3; ++place) {
             const QRect rect = text->characterRect(place);
             QVERIFY(cell->rect().translated(cell->mapToGlobal(QPoint(0, 0))).contains(rect));
@@ -166,14 +169,14 @@ private slots:
         CreateGrid(form, 2, 2);
         TypeExample(form);
         Click(Button(form, "Button2"));
-        QCOMPARE(errors.messages, QStringList());
+        KELMORA_COMPARE_TEXT(errors.messages, QStringList());
 
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Memo(form));
         QVERIFY(face);
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
-        QCOMPARE(text->text(0, text->characterCount()).split(u'\n'), MemoLines(form));
-        QCOMPARE(MemoLines(form), ExampleReportLines());
+        KELMORA_COMPARE_TEXT(text->text(0, text->characterCount()).split(u'\n'), MemoLines(form));
+        KELMORA_COMPARE_TEXT(MemoLines(form), ExampleReportLines());
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "tests/support/cell_edit_cases.h"
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 #include "tests/ui/keyboard_user.h"
 
@@ -243,17 +244,17 @@ private slots:
         for (const kelmora::testing::CellStroke& stroke : c.strokes)
             Stroke(cell, stroke);
         QTest::keyClick(cell, Qt::Key_Tab);
-        QCOMPARE(CellText(cell), Utf8(c.shown));
+        KELMORA_COMPARE_TEXT(CellText(cell), Utf8(c.shown));
 
         Click(Button(form, "Button2"));
         if (c.error.empty()) {
-            QCOMPARE(shown.errors.messages, QStringList());
-            QCOMPARE(MemoLines(form),
+            KELMORA_COMPARE_TEXT(shown.errors.messages, QStringList());
+            KELMORA_COMPARE_TEXT(MemoLines(form),
                 QString::fromStdString(kelmora::testing::ExampleReportWithFirstCost(c.value))
                     .split(u'\n'));
         } else {
-            QCOMPARE(shown.errors.messages, QStringList{Utf8(c.error)});
-            QCOMPARE(MemoLines(form), QStringList());
+            KELMORA_COMPARE_TEXT(shown.errors.messages, QStringList{Utf8(c.error)});
+            KELMORA_COMPARE_TEXT(MemoLines(form), QStringList());
         }
     }
 
@@ -297,7 +298,7 @@ private slots:
             commit.setCommitString(withNuls);
             QApplication::sendEvent(cell, &commit);
         }
-        QCOMPARE(CellText(cell), QString("123"));
+        KELMORA_COMPARE_TEXT(CellText(cell), QString("123"));
     }
 
     // Typing is undone as in any edit field.
@@ -310,7 +311,7 @@ private slots:
         QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(CellText(cell) != "12");
         QTest::keyClick(cell, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(CellText(cell), QString("12"));
+        KELMORA_COMPARE_TEXT(CellText(cell), QString("12"));
     }
 
     void userInput()

@@ -13,6 +13,7 @@
 
 #include "form/grid_screen.h"
 #include "tests/support/grid_cases.h"
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 #include "tests/ui/ink.h"
 
@@ -62,7 +63,7 @@ private slots:
         for (qsizetype k = 0; k < cells.size(); ++k) {
             const kelmora::GridCell& cell = screen.cells[static_cast<std::size_t>(k)];
             QCOMPARE(cells[k]->geometry(), QRect(cell.place.x, cell.place.y, 25, 21));
-            QCOMPARE(cells[k]->accessibleName(), Utf8(cell.spokenName));
+            KELMORA_COMPARE_TEXT(cells[k]->accessibleName(), Utf8(cell.spokenName));
             QVERIFY(cells[k]->isVisible());
             QVERIFY(cells[k]->text().isEmpty());
             // The table's own figures, apart from the model.
@@ -152,7 +153,7 @@ private slots:
         CreateGrid(form, 2, 2);
         TMaskEdit* cell = Cell(form, "Matrix11");
         TypeCell(cell, typed);
-        QCOMPARE(CellText(cell), kept);
+        KELMORA_COMPARE_TEXT(CellText(cell), kept);
     }
 
     // Wherever the click lands in an empty cell, the digits typed after it show.
@@ -174,12 +175,12 @@ private slots:
         TMaskEdit* cell = Cell(form, "Matrix22");
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(x, 10));
         QTest::keyClicks(cell, "42");
-        QCOMPARE(CellText(cell), QString("42"));
+        KELMORA_COMPARE_TEXT(CellText(cell), QString("42"));
 
         // A click after the digits continues them.
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(23, 10));
         QTest::keyClicks(cell, "7");
-        QCOMPARE(CellText(cell), QString("427"));
+        KELMORA_COMPARE_TEXT(CellText(cell), QString("427"));
     }
 
     // Reached by Tab, typing replaces the cell's content.
@@ -193,7 +194,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Matrix21"));
         QTest::keyClicks(QApplication::focusWidget(), "5");
-        QCOMPARE(CellText(Cell(form, "Matrix21")), QString("5"));
+        KELMORA_COMPARE_TEXT(CellText(Cell(form, "Matrix21")), QString("5"));
     }
 
     // Three digits fit in a 25-pixel cell: none is cut at either side.

@@ -1,7 +1,8 @@
 // The report area on its own: lines kept exactly, caret and selection by
-// key and mouse, copy, wrapping at the width, following the end, the
-// context menu, the caret's blinking, and what the accessibility interface
-// reads.
+// key and mouse, wrapping at the width, the wheel, the context menu, the
+// caret's blinking, and what the accessibility interface reads. What the
+// Win32 area does alike (typing, the caret keys, copying, following the end)
+// is in the window's report scenarios.
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,6 @@
 #include <QAccessibleInterface>
 #include <QAccessibleTextInterface>
 #include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -22,12 +22,11 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
-#include "tests/ui/keyboard_user.h"
+#include "tests/ui/compare_text.h"
 #include "ui/t_memo.h"
 
 using kelmora::qt::TMemo;
 using namespace kelmora::qt;
-using namespace kelmora::testing;
 
 namespace {
 
@@ -180,7 +179,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, lines);
         ShownMemo shown(appends);
-        QCOMPARE(shown.memo.toPlainText(), text);
+        KELMORA_COMPARE_TEXT(shown.memo.toPlainText(), text);
         QCOMPARE(shown.memo.LineCount(), lines);
     }
 
@@ -194,11 +193,14 @@ private slots:
         for (const QString& line : lines) {
             shown.memo.SetSelection(start, start);
             QTest::keyClick(&shown.memo, Qt::Key_End, Qt::ShiftModifier);
-            QCOMPARE(shown.memo.SelectedText(), line);
+            KELMORA_COMPARE_TEXT(shown.memo.SelectedText(), line);
             start += static_cast<int>(line.size()) + 1;
         }
     }
 
+    // Up, Down and Page Down keep the caret's column; the other caret keys,
+    // copying and typing are the window's report scenarios
+    // (tests/support/scenarios/report_scenarios.cpp).
     void keysMoveTheCaret_data()
     {
         // "ab\ncde\n\nf": lines start at 0, 3, 7 and 8.
@@ -209,27 +211,13 @@ private slots:
         QTest::addColumn<QString>("selected");
         const int none = Qt::NoModifier;
         const int shift = Qt::ShiftModifier;
-        const int ctrl = Qt::ControlModifier;
-        QTest::newRow("Right") << 1 << int(Qt::Key_Right) << none << 2 << "";
-        QTest::newRow("Right over the line end") << 2 << int(Qt::Key_Right) << none << 3 << "";
-        QTest::newRow("Left at the start stays") << 0 << int(Qt::Key_Left) << none << 0 << "";
-        QTest::newRow("Right at the end stays") << 9 << int(Qt::Key_Right) << none << 9 << "";
         QTest::newRow("Down keeps the column") << 1 << int(Qt::Key_Down) << none << 4 << "";
         QTest::newRow("Down to an empty line") << 5 << int(Qt::Key_Down) << none << 7 << "";
         QTest::newRow("Up to a shorter line") << 6 << int(Qt::Key_Up) << none << 2 << "";
         QTest::newRow("Up on the first line stays") << 1 << int(Qt::Key_Up) << none << 1 << "";
         QTest::newRow("Down on the last line stays") << 8 << int(Qt::Key_Down) << none << 8 << "";
-        QTest::newRow("Home") << 5 << int(Qt::Key_Home) << none << 3 << "";
-        QTest::newRow("End") << 4 << int(Qt::Key_End) << none << 6 << "";
-        QTest::newRow("Ctrl+Home") << 5 << int(Qt::Key_Home) << ctrl << 0 << "";
-        QTest::newRow("Ctrl+End") << 1 << int(Qt::Key_End) << ctrl << 9 << "";
-        QTest::newRow("Shift+Right") << 1 << int(Qt::Key_Right) << shift << 2 << "b";
         QTest::newRow("Shift+Down") << 1 << int(Qt::Key_Down) << shift << 4 << "b\nc";
-        QTest::newRow("Shift+Home") << 5 << int(Qt::Key_Home) << shift << 3 << "cd";
-        QTest::newRow("Ctrl+Shift+End")
-            << 4 << int(Qt::Key_End) << (ctrl | shift) << 9 << "de\n\nf";
         QTest::newRow("PageDown to the last line") << 1 << int(Qt::Key_PageDown) << none << 9 << "";
-        QTest::newRow("PageUp to the first line") << 8 << int(Qt::Key_PageUp) << none << 0 << "";
     }
     void keysMoveTheCaret()
     {
@@ -242,47 +230,7 @@ private slots:
         shown.memo.SetSelection(from, from);
         QTest::keyClick(&shown.memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(shown.memo.CursorPosition(), cursor);
-        QCOMPARE(shown.memo.SelectedText(), selected);
-    }
-
-    void copyPutsTheSelectionOnTheClipboard_data()
-    {
-        QTest::addColumn<int>("anchor");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<bool>("selectAllKey");
-        QTest::addColumn<QString>("clipboard");
-        QTest::newRow("Ctrl+A, Ctrl+C") << 0 << 0 << true << Short + "\n" + Short;
-        QTest::newRow("part, forward") << 1 << 5 << false << "b\ncd";
-        QTest::newRow("part, backward") << 5 << 1 << false << "b\ncd";
-        QTest::newRow("nothing selected leaves the clipboard") << 4 << 4 << false << "before";
-    }
-    void copyPutsTheSelectionOnTheClipboard()
-    {
-        QFETCH(int, anchor);
-        QFETCH(int, cursor);
-        QFETCH(bool, selectAllKey);
-        QFETCH(QString, clipboard);
-        ShownMemo shown({Short, Short});
-        QGuiApplication::clipboard()->setText("before");
-        shown.memo.SetSelection(anchor, cursor);
-        if (selectAllKey)
-            QTest::keyClick(&shown.memo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&shown.memo, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-    }
-
-    void editingChangesNothing()
-    {
-        ShownMemo shown({Short});
-        shown.memo.setFocus();
-        shown.memo.SetSelection(1, 5);
-        user::TypeChars(&shown.memo, "12 ы");
-        for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
-            QTest::keyClick(&shown.memo, key);
-        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Z, Qt::Key_Y})
-            QTest::keyClick(&shown.memo, key, Qt::ControlModifier);
-        user::Paste(&shown.memo, "34");
-        QCOMPARE(shown.memo.toPlainText(), Short);
+        KELMORA_COMPARE_TEXT(shown.memo.SelectedText(), selected);
     }
 
     // A line wider than the area breaks at a blank into rows that all fit.
@@ -307,33 +255,6 @@ private slots:
         }
         QVERIFY(rows > 1);
         QCOMPARE(memo.LineCount(), 1);
-    }
-
-    void followsTheEndUnlessScrolledAway()
-    {
-        QStringList lines;
-        for (int k = 1; k <= 40; ++k)
-            lines << Numbers(k % 12 + 1);
-        ShownMemo shown({lines.mid(0, 20).join(u'\n')});
-        TMemo& memo = shown.memo;
-        const auto lastOnScreen = [&memo] {
-            const QRect at = memo.CharacterRect(static_cast<int>(memo.toPlainText().size()) - 1);
-            return !at.isEmpty() && at.bottom() < memo.viewport()->height();
-        };
-        QVERIFY(lastOnScreen());
-        QVERIFY(memo.CharacterRect(0).isEmpty());
-
-        memo.Append(lines.mid(20).join(u'\n'));
-        QVERIFY(lastOnScreen());
-
-        QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
-        QVERIFY(!memo.CharacterRect(0).isEmpty());
-        memo.Append(u"a");
-        QVERIFY(!lastOnScreen());
-        QVERIFY(!memo.CharacterRect(0).isEmpty());
-
-        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
-        QVERIFY(lastOnScreen());
     }
 
     void wheelScrollsWithinTheText()
@@ -386,7 +307,7 @@ private slots:
         QVERIFY(b == 19 || b == 20);
 
         QTest::mouseDClick(view, Qt::LeftButton, {}, memo.CharacterRect(12).center());
-        QCOMPARE(memo.SelectedText(), QString("данные"));
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), QString("данные"));
     }
 
     // A double-click selects the number under it as it selects a word.
@@ -408,7 +329,7 @@ private slots:
         ShownMemo shown({"Начальные данные\n1 2 30", "Результат: 115"});
         TMemo& memo = shown.memo;
         QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, memo.CharacterRect(at).center());
-        QCOMPARE(memo.SelectedText(), selected);
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), selected);
     }
 
     // The highlight lies behind exactly the selected characters.
@@ -493,12 +414,12 @@ private slots:
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
         QCOMPARE(text->characterCount(), memo.toPlainText().size());
-        QCOMPARE(text->text(0, text->characterCount()), memo.toPlainText());
-        QCOMPARE(text->text(3, 6), QString("cde"));
+        KELMORA_COMPARE_TEXT(text->text(0, text->characterCount()), memo.toPlainText());
+        KELMORA_COMPARE_TEXT(text->text(3, 6), QString("cde"));
 
         QCOMPARE(text->selectionCount(), 0);
         text->setSelection(0, 7, 3);
-        QCOMPARE(memo.SelectedText(), QString("cde\n"));
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), QString("cde\n"));
         int start = -1;
         int end = -1;
         text->selection(0, &start, &end);
@@ -688,7 +609,7 @@ private slots:
         QTest::mouseRelease(view, Qt::LeftButton, {}, at);
         QVERIFY(!memo.SelectedText().contains(u'\n'));  // a word first
         QTest::mouseClick(view, Qt::LeftButton, {}, memo.CharacterRect(third).center());
-        QCOMPARE(memo.SelectedText(), selected);
+        KELMORA_COMPARE_TEXT(memo.SelectedText(), selected);
     }
 
     // Shift+F10 opens the context menu, as the Menu key does, over the area.
@@ -830,7 +751,7 @@ private slots:
             QCOMPARE(start, -1);
             QCOMPARE(end, -1);
         } else {
-            QCOMPARE(text->text(start, end), unit);
+            KELMORA_COMPARE_TEXT(text->text(start, end), unit);
         }
     }
 
@@ -866,7 +787,8 @@ private slots:
                                               .arg(wholeStart)
                                               .arg(wholeEnd);
                     QVERIFY2(start == wholeStart && end == wholeEnd, qPrintable(where));
-                    QCOMPARE(found, start < 0 ? QString() : text.mid(start, end - start));
+                    KELMORA_COMPARE_TEXT(
+                        found, start < 0 ? QString() : text.mid(start, end - start));
                 }
     }
 };

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 #include "ui/application.h"
 
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(russian_.load(
             QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
         // The application put Qt's Russian texts in use.
-        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"),
+        KELMORA_COMPARE_TEXT(QCoreApplication::translate("QLineEdit", "&Copy"),
             russian_.translate("QLineEdit", "&Copy"));
     }
 
@@ -98,7 +99,7 @@ private slots:
         TForm1& form = shown.form;
         CreateGrid(form, 2, 2);
         QWidget* target = Find<QWidget>(form, widget);
-        QCOMPARE(TextsOfPopup([&] { OpenContextMenu(target); }), expected);
+        KELMORA_COMPARE_TEXT(TextsOfPopup([&] { OpenContextMenu(target); }), expected);
     }
 
     // In Russian too the cell menu's Paste goes through the cell rule:
@@ -124,13 +125,14 @@ private slots:
         QVERIFY(action);
         action->trigger();
         menu->close();
-        QCOMPARE(CellText(cell), QString("123"));
+        KELMORA_COMPARE_TEXT(CellText(cell), QString("123"));
     }
 
     void copyReadsAsQtsRussian()
     {
         // One text spelled out, so a translation file that lost it shows.
-        QCOMPARE(russian_.translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
+        KELMORA_COMPARE_TEXT(
+            russian_.translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
     }
 
     // Qt's Russian keeps "OK" for the button; the box takes Qt's text.
@@ -140,7 +142,7 @@ private slots:
         QVERIFY(!ok.isEmpty());
         ShownForm shown(ShowErrorBox);
         CreateGrid(shown.form, 2, 2);
-        QCOMPARE(TextsOfPopup([&] { shown.form.Button2Click(); }), QStringList{ok});
+        KELMORA_COMPARE_TEXT(TextsOfPopup([&] { shown.form.Button2Click(); }), QStringList{ok});
     }
 
     void windowsCarryTheProgramsIdentity()

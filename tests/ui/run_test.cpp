@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "tests/support/press_error_cases.h"
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 
 using namespace kelmora::qt;
@@ -89,8 +90,9 @@ private slots:
         Click(Memo(s.form)->viewport());
         QTest::keyClick(Memo(s.form), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Memo(s.form), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), (Example2x2 + Example2x2).join(u'\n'));
-        QCOMPARE(errors.messages, QStringList());
+        KELMORA_COMPARE_TEXT(
+            QGuiApplication::clipboard()->text(), (Example2x2 + Example2x2).join(u'\n'));
+        KELMORA_COMPARE_TEXT(errors.messages, QStringList());
     }
 
     // Blanks left by moving the caret: before the digits they are skipped,
@@ -107,19 +109,19 @@ private slots:
         QTest::keyClick(supply, Qt::Key_Home);
         QTest::keyClick(supply, Qt::Key_Right);
         QTest::keyClicks(supply, "30");
-        QCOMPARE(CellText(supply), QString(" 30"));
+        KELMORA_COMPARE_TEXT(CellText(supply), QString(" 30"));
         Press(s.form);
-        QCOMPARE(errors.messages, QStringList());
-        QCOMPARE(MemoLines(s.form), Example2x2);
+        KELMORA_COMPARE_TEXT(errors.messages, QStringList());
+        KELMORA_COMPARE_TEXT(MemoLines(s.form), Example2x2);
 
         TMaskEdit* cost = Cell(s.form, "Matrix12");
         TypeCell(cost, "1");
         QTest::keyClick(cost, Qt::Key_Right);
         QTest::keyClicks(cost, "2");
-        QCOMPARE(CellText(cost), QString("1 2"));
+        KELMORA_COMPARE_TEXT(CellText(cost), QString("1 2"));
         Press(s.form);
-        QCOMPARE(errors.messages, QStringList{"'1 2' is not a valid integer value."});
-        QCOMPARE(MemoLines(s.form), Example2x2);
+        KELMORA_COMPARE_TEXT(errors.messages, QStringList{"'1 2' is not a valid integer value."});
+        KELMORA_COMPARE_TEXT(MemoLines(s.form), Example2x2);
     }
 
     // An assistive tool sets the hidden counters behind the grid: the press
@@ -152,11 +154,11 @@ private slots:
         }
         QCOMPARE(s.form.RowCount(), rows == "2" ? 2 : 10);
         Press(s.form);
-        QCOMPARE(s.errors.messages, QStringList());
+        KELMORA_COMPARE_TEXT(s.errors.messages, QStringList());
         const QStringList lines = MemoLines(s.form);
         QCOMPARE(lines.size(), 24);
-        QCOMPARE(lines[1], QString("999 999 999 999 999 999 999 999 999 999 999"));
-        QCOMPARE(lines.last(), QString("Результат: 9980010"));
+        KELMORA_COMPARE_TEXT(lines[1], QString("999 999 999 999 999 999 999 999 999 999 999"));
+        KELMORA_COMPARE_TEXT(lines.last(), QString("Результат: 9980010"));
     }
 
     // Clicks that reach "Ввод" while the error box shows (a tool's press,
@@ -179,7 +181,7 @@ private slots:
         CreateGrid(s.form, 2, 2);
         Press(s.form);
         QVERIFY(clicked);
-        QCOMPARE(messages, QStringList{"'' is not a valid integer value."});
+        KELMORA_COMPARE_TEXT(messages, QStringList{"'' is not a valid integer value."});
         Press(s.form);
         QCOMPARE(messages.size(), 2);
     }
@@ -204,9 +206,9 @@ private slots:
         closer.start(10);
         Press(s.form);
         closer.stop();
-        QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        KELMORA_COMPARE_TEXT(title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(text, QString("'' is not a valid integer value."));
+        KELMORA_COMPARE_TEXT(text, QString("'' is not a valid integer value."));
         QVERIFY(MemoLines(s.form).isEmpty());
     }
 

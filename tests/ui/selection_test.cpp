@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "tests/ui/compare_text.h"
 #include "tests/ui/desktop_test_main.h"
 #include "tests/ui/form_driver.h"
 
@@ -41,7 +42,7 @@ private slots:
         QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), selected);
         QTest::mouseClick(cell, Qt::MiddleButton, {}, QPoint(20, cell->height() / 2));
-        QCOMPARE(CellText(cell), shown);
+        KELMORA_COMPARE_TEXT(CellText(cell), shown);
     }
 };
 

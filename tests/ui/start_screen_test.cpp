@@ -10,6 +10,7 @@
 #include "form/counter_rule.h"
 #include "form/form_caption.h"
 #include "form/form_layout.h"
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 
 using namespace kelmora::qt;
@@ -100,21 +101,21 @@ private slots:
             } else {
                 QCOMPARE(widget->geometry(), QRect(b.left, b.top, b.width, b.height));
             }
-            QCOMPARE(CaptionOf(widget), Utf8(control.caption));
+            KELMORA_COMPARE_TEXT(CaptionOf(widget), Utf8(control.caption));
             QCOMPARE(!widget->isHidden(), control.visible);
             if (!control.spokenName.empty())
-                QCOMPARE(widget->accessibleName(), Utf8(control.spokenName));
-            QCOMPARE(SpokenName(widget),
+                KELMORA_COMPARE_TEXT(widget->accessibleName(), Utf8(control.spokenName));
+            KELMORA_COMPARE_TEXT(SpokenName(widget),
                 Utf8(control.spokenName.empty() ? control.caption : control.spokenName));
             if (const auto* counter = qobject_cast<const TSpinEdit*>(widget)) {
                 QCOMPARE(counter->minimum(), kelmora::CounterMin);
                 QCOMPARE(counter->maximum(), kelmora::CounterMax);
                 QCOMPARE(counter->value(), kelmora::CounterStart);
-                QCOMPARE(counter->text(), QString::number(kelmora::CounterStart));
+                KELMORA_COMPARE_TEXT(counter->text(), QString::number(kelmora::CounterStart));
             }
         }
         QCOMPARE(order, modelOrder);
-        QCOMPARE(form.windowTitle(), Utf8(kelmora::FormCaption));
+        KELMORA_COMPARE_TEXT(form.windowTitle(), Utf8(kelmora::FormCaption));
         QCOMPARE(form.font().family(), Utf8(kelmora::FontName));
         QCOMPARE(form.font().pixelSize(), kelmora::FontPixels);
     }

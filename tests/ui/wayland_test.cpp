@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/ui/compare_text.h"
 #include "tests/ui/form_driver.h"
 #include "ui/application.h"
 
@@ -87,13 +88,13 @@ private slots:
     void exampleReportsAsOnX11()
     {
         ShownForm s;
-        QCOMPARE(s.form.windowTitle(), Utf8(kelmora::FormCaption));
+        KELMORA_COMPARE_TEXT(s.form.windowTitle(), Utf8(kelmora::FormCaption));
         CreateGrid(s.form, 2, 2);
         QCOMPARE(Cells(s.form).size(), 8);
         TypeExample(s.form);
         Click(Button(s.form, "Button2"));
-        QCOMPARE(MemoLines(s.form), ExampleReportLines());
-        QCOMPARE(s.errors.messages, QStringList());
+        KELMORA_COMPARE_TEXT(MemoLines(s.form), ExampleReportLines());
+        KELMORA_COMPARE_TEXT(s.errors.messages, QStringList());
     }
 };
 

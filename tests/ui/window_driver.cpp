@@ -3,14 +3,20 @@
 
 #include "tests/support/window_driver.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QClipboard>
 #include <QLabel>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "tests/support/key_chord.h"
 #include "tests/ui/form_driver.h"
+#include "tests/ui/keyboard_user.h"
 
 namespace kelmora::testing {
 namespace {
@@ -35,6 +41,22 @@ Qt::Key QtKey(Key key)
     case Key::Backspace:
         return Qt::Key_Backspace;
     }
+    return Qt::Key_unknown;
+}
+
+Qt::Key QtKey(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, Qt::Key> named[] = {{"Home", Qt::Key_Home},
+        {"End", Qt::Key_End}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        {"Enter", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
+        {"Insert", Qt::Key_Insert}};
+    for (const auto& [key, code] : named)
+        if (key == name)
+            return code;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<Qt::Key>(Qt::Key_A + (name[0] - 'A'));
+    ADD_FAILURE() << "no key named " << name;
     return Qt::Key_unknown;
 }
 
@@ -198,7 +220,53 @@ public:
             ADD_FAILURE() << "the window did not become active again";
     }
 
+    report::Policy ReportPolicy() const override { return Memo(shown_.form)->Model().Rules(); }
+
+    void PressChord(std::string_view control, std::string_view chord) override
+    {
+        const Chord parsed = ParseChord(chord);
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ControlModifier, parsed.ctrl);
+        modifiers.setFlag(Qt::ShiftModifier, parsed.shift);
+        QTest::keyClick(Focused(control), QtKey(parsed.key), modifiers);
+    }
+
+    void TypeChars(std::string_view control, std::string_view text) override
+    {
+        user::TypeChars(Focused(control), Utf8(text));
+    }
+
+    void Select(std::string_view control, int anchor, int caret) override
+    {
+        MemoNamed(control)->SetSelection(anchor, caret);
+    }
+
+    Span Selection(std::string_view control) const override
+    {
+        const TMemo* memo = MemoNamed(control);
+        const auto [start, end] = std::minmax(memo->AnchorPosition(), memo->CursorPosition());
+        return {start, end};
+    }
+
+    bool InView(std::string_view control, int offset) const override
+    {
+        const TMemo* memo = MemoNamed(control);
+        const QRect at = memo->CharacterRect(offset);
+        return !at.isEmpty() && at.bottom() < memo->viewport()->height();
+    }
+
+    std::string Clipboard() const override { return Std(QGuiApplication::clipboard()->text()); }
+    void SetClipboard(std::string_view text) override
+    {
+        QGuiApplication::clipboard()->setText(Utf8(text));
+    }
+
 private:
+    TMemo* MemoNamed(std::string_view control) const
+    {
+        return Find<TMemo>(shown_.form, Utf8(control));
+    }
+
     QWidget* Widget(std::string_view control) const
     {
         return Find<QWidget>(shown_.form, Utf8(control));

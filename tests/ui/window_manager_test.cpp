@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "tests/ui/compare_text.h"
 #include "tests/ui/desktop_test_main.h"
 #include "tests/ui/form_driver.h"
 #include "ui/t_form1.h"
@@ -114,14 +115,15 @@ private slots:
             Qt::NoModifier);
         QApplication::sendEvent(view, &drag);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        QCOMPARE(memo->SelectedText(), QStringLiteral("115"));
+        KELMORA_COMPARE_TEXT(memo->SelectedText(), QStringLiteral("115"));
         QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("115"));
-        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        KELMORA_COMPARE_TEXT(clipboard->text(), QStringLiteral("before"));
 
         kelmora::testing::TypeCell(form, "Matrix11", "");
         QTest::mouseClick(kelmora::testing::Cell(form, "Matrix11"), Qt::MiddleButton);
-        QCOMPARE(kelmora::testing::Cell(form, "Matrix11")->text(), QStringLiteral("115"));
-        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        KELMORA_COMPARE_TEXT(
+            kelmora::testing::Cell(form, "Matrix11")->text(), QStringLiteral("115"));
+        KELMORA_COMPARE_TEXT(clipboard->text(), QStringLiteral("before"));
     }
 
 private:

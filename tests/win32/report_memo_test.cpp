@@ -1,6 +1,6 @@
 // The report area's appending, on the program's own report view: long lines
-// wrap at blanks, the caret moves by words as on Linux, and select all and
-// copy give back every report.
+// wrap at blanks, again at a new width or font, and the caret moves by words
+// as on Linux.
 
 #include "tests/win32/report_area.h"
 
@@ -9,10 +9,7 @@
 
 using kelmora::testing::report_area::AppendReport;
 using kelmora::testing::report_area::Ctrl;
-using kelmora::testing::report_area::Narrow;
-using kelmora::testing::report_area::Pump;
 using kelmora::testing::report_area::ReportArea;
-using kelmora::testing::report_area::WithoutCr;
 
 namespace {
 
@@ -170,22 +167,5 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReportWordMove,
         WordMove{"LeftFromAWordStart", 7, VK_LEFT, 4}, WordMove{"LeftOverBlanks", 4, VK_LEFT, 0},
         WordMove{"LeftFromInsideAWord", 5, VK_LEFT, 4}),
     [](const auto& row) { return std::string(row.param.name); });
-
-// Many reports: every one kept in order, and Ctrl+A then Ctrl+C puts all of
-// them on the clipboard.
-TEST_F(ReportArea, SelectAllAndCopyGiveEveryReport)
-{
-    std::string expected;
-    for (int k = 1; k <= 300; ++k) {
-        const std::string report
-            = "Отчёт " + std::to_string(k) + "\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
-        AppendReport(memo_, report);
-        expected += (k > 1 ? "\n" : "") + report;
-    }
-    Pump();
-    ASSERT_EQ(ReportText(), expected);
-    Key('A', Ctrl);
-    EXPECT_EQ(Narrow(WithoutCr(Copied())), expected);
-}
 
 }  // namespace

@@ -1,6 +1,8 @@
-// What the report area gives a user beyond its text: selection by keys and
-// mouse and what it copies, the system's edit menu, where it scrolls, and
-// that nothing edits it.
+// What the report area gives a user beyond its text: selection by words,
+// pages and the mouse and what it copies, the system's edit menu, where it
+// scrolls, and that no edit message changes it. What the Qt area does alike
+// (typing, the caret keys, copying, following the end) is in the window's
+// report scenarios.
 
 #include "tests/win32/report_area.h"
 
@@ -56,35 +58,12 @@ TEST_P(ReportKeys, SelectAndCopy)
 INSTANTIATE_TEST_SUITE_P(Keys, ReportKeys,
     ::testing::Values(
         KeyCase{"ShiftRightTwice", 0, {{VK_RIGHT, Shift}, {VK_RIGHT, Shift}}, {0, 2}, L"ab"},
-        KeyCase{"ShiftLeft", 6, {{VK_LEFT, Shift}}, {5, 6}, L"d"},
-        KeyCase{"ArrowWithoutShiftDropsTheSelection", 0, {{VK_RIGHT, Shift}, {VK_RIGHT, None}},
-            {2, 2}, L""},
         KeyCase{
             "CtrlShiftRightTakesAWordAndItsBlanks", 0, {{VK_RIGHT, Ctrl | Shift}}, {0, 4}, L"ab  "},
         KeyCase{"CtrlShiftLeft", 9, {{VK_LEFT, Ctrl | Shift}}, {7, 9}, L"ef"},
-        KeyCase{"RightStepsOverTheLineEnd", 9, {{VK_RIGHT, Shift}}, {9, 11}, L"\r\n"},
-        KeyCase{"LeftStepsOverTheLineEnd", 11, {{VK_LEFT, Shift}}, {9, 11}, L"\r\n"},
         KeyCase{"CtrlRightAtALineEndGoesToTheNextLine", 9, {{VK_RIGHT, Ctrl}}, {11, 11}, L""},
-        KeyCase{"CtrlLeftAtALineStartGoesToThePreviousEnd", 11, {{VK_LEFT, Ctrl}}, {9, 9}, L""},
-        KeyCase{"ShiftEnd", 4, {{VK_END, Shift}}, {4, 9}, L"cd ef"},
-        KeyCase{"ShiftHome", 6, {{VK_HOME, Shift}}, {0, 6}, L"ab  cd"},
-        KeyCase{"ShiftDownFromARowStart", 0, {{VK_DOWN, Shift}}, {0, 11}, L"ab  cd ef\r\n"},
-        KeyCase{"ShiftUpToARowStart", 11, {{VK_UP, Shift}}, {0, 11}, L"ab  cd ef\r\n"},
-        KeyCase{"CtrlShiftEnd", 0, {{VK_END, Ctrl | Shift}}, {0, 16}, L"ab  cd ef\r\ngh ij"},
-        KeyCase{"CtrlShiftHome", 13, {{VK_HOME, Ctrl | Shift}}, {0, 13}, L"ab  cd ef\r\ngh"},
-        KeyCase{"CtrlA", 3, {{'A', Ctrl}}, {0, 16}, L"ab  cd ef\r\ngh ij"},
-        KeyCase{"NothingSelectedCopiesNothing", 3, {}, {3, 3}, L""}),
+        KeyCase{"CtrlLeftAtALineStartGoesToThePreviousEnd", 11, {{VK_LEFT, Ctrl}}, {9, 9}, L""}),
     kelmora::testing::CaseName());
-
-// Ctrl+Insert copies as Ctrl+C does.
-TEST_F(ReportArea, CtrlInsertCopies)
-{
-    AppendReport(memo_, TwoLines);
-    SendMessageW(memo_, EM_SETSEL, 4, 6);
-    SetClipboardText(top_, L"");
-    Key(VK_INSERT, Ctrl);
-    EXPECT_EQ(ClipboardText(top_), L"cd");
-}
 
 // The caret stands where the selection ends, on its row, as the keys and
 // EM_SETSEL put it.
@@ -201,47 +180,29 @@ INSTANTIATE_TEST_SUITE_P(Mouse, ReportMouse,
             {11, 14}, L"gh "}),
     kelmora::testing::CaseName());
 
-// Nothing the user types, pastes, cuts or deletes changes the text.
-struct EditAttempt {
+// Nothing the edit messages a tool sends to paste, cut, clear or undo
+// changes the text or the clipboard. (What a user types, pastes, cuts or
+// deletes is the window's report scenarios.)
+struct EditMessage {
     const char* name;
-    UINT message;  // a key message through the loop, or a message sent
-    WPARAM key;
-    unsigned modifiers;
+    UINT message;
 };
 
-class ReportReadOnly : public ReportArea, public ::testing::WithParamInterface<EditAttempt> { };
+class ReportReadOnly : public ReportArea, public ::testing::WithParamInterface<EditMessage> { };
 
 TEST_P(ReportReadOnly, KeepsTheText)
 {
-    const EditAttempt& c = GetParam();
     AppendReport(memo_, TwoLines);
     SetClipboardText(top_, L"pasted");
     SendMessageW(memo_, EM_SETSEL, 2, 7);
-    if (c.message == WM_KEYDOWN) {
-        Key(c.key, c.modifiers);
-    } else if (c.message == WM_CHAR) {
-        PostMessageW(memo_, WM_CHAR, c.key, 1);
-        Pump();
-    } else {
-        SendMessageW(memo_, c.message, 0, 0);
-    }
+    SendMessageW(memo_, GetParam().message, 0, 0);
     EXPECT_EQ(ReportText(), TwoLines);
     EXPECT_EQ(ClipboardText(top_), L"pasted") << "the clipboard was changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, ReportReadOnly,
-    ::testing::Values(EditAttempt{"Letter", WM_KEYDOWN, 'X', None},
-        EditAttempt{"Character", WM_CHAR, L'ж', None},
-        EditAttempt{"Enter", WM_KEYDOWN, VK_RETURN, None},
-        EditAttempt{"Backspace", WM_KEYDOWN, VK_BACK, None},
-        EditAttempt{"Delete", WM_KEYDOWN, VK_DELETE, None},
-        EditAttempt{"CtrlV", WM_KEYDOWN, 'V', Ctrl}, EditAttempt{"CtrlX", WM_KEYDOWN, 'X', Ctrl},
-        EditAttempt{"CtrlZ", WM_KEYDOWN, 'Z', Ctrl},
-        EditAttempt{"ShiftInsert", WM_KEYDOWN, VK_INSERT, Shift},
-        EditAttempt{"ShiftDelete", WM_KEYDOWN, VK_DELETE, Shift},
-        EditAttempt{"PasteMessage", WM_PASTE, 0, None}, EditAttempt{"CutMessage", WM_CUT, 0, None},
-        EditAttempt{"ClearMessage", WM_CLEAR, 0, None},
-        EditAttempt{"UndoMessage", WM_UNDO, 0, None}),
+    ::testing::Values(EditMessage{"PasteMessage", WM_PASTE}, EditMessage{"CutMessage", WM_CUT},
+        EditMessage{"ClearMessage", WM_CLEAR}, EditMessage{"UndoMessage", WM_UNDO}),
     kelmora::testing::CaseName());
 
 // A report appended while the user has a selection goes at the end; the

@@ -4,11 +4,15 @@
 
 #include "tests/support/window_driver.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
+#include "tests/support/key_chord.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
+#include "win32/gdi_object.h"
 
 namespace kelmora::testing {
 namespace {
@@ -34,6 +38,38 @@ WPARAM VirtualKey(Key key)
         return VK_BACK;
     }
     return 0;
+}
+
+WPARAM VirtualKey(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, WPARAM> named[] = {{"Home", VK_HOME},
+        {"End", VK_END}, {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN},
+        {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Enter", VK_RETURN}, {"Backspace", VK_BACK},
+        {"Delete", VK_DELETE}, {"Insert", VK_INSERT}};
+    for (const auto& [key, code] : named)
+        if (key == name)
+            return code;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<WPARAM>(name[0]);
+    ADD_FAILURE() << "no key named " << name;
+    return 0;
+}
+
+// The report area's offsets count "\r\n" as two, as an edit's do; the
+// driver's count a line end once.
+int EditOffset(const std::wstring& shown, int offset)
+{
+    int edit = 0;
+    for (int k = 0; k < offset && edit < static_cast<int>(shown.size()); ++edit)
+        if (shown[static_cast<std::size_t>(edit)] != L'\r')
+            ++k;
+    return edit;
+}
+
+int TextOffset(const std::wstring& shown, int edit)
+{
+    const auto end = shown.begin() + std::clamp(edit, 0, static_cast<int>(shown.size()));
+    return edit - static_cast<int>(std::count(shown.begin(), end, L'\r'));
 }
 
 class Win32Window final : public WindowDriver {
@@ -141,7 +177,10 @@ public:
         PressKeyWith(shown_.form, VK_SHIFT, VirtualKey(key));
     }
 
-    void Type(std::string_view text) override { TypeChars(shown_.form, Widen(text)); }
+    void Type(std::string_view text) override
+    {
+        kelmora::testing::TypeChars(shown_.form, Widen(text));
+    }
 
     void SwitchAway() override
     {
@@ -152,6 +191,92 @@ public:
     }
 
     void SwitchBack() override { Activate(shown_.form.Handle()); }
+
+    report::Policy ReportPolicy() const override { return report::WindowsPolicy; }
+
+    void PressChord(std::string_view control, std::string_view chord) override
+    {
+        Focused(control);
+        const Chord parsed = ParseChord(chord);
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = parsed.ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = parsed.shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        kelmora::testing::PressKey(shown_.form, VirtualKey(parsed.key));
+        keys[VK_CONTROL] = 0;
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+
+    void TypeChars(std::string_view control, std::string_view text) override
+    {
+        Focused(control);
+        kelmora::testing::TypeChars(shown_.form, Widen(text));
+    }
+
+    void Select(std::string_view control, int anchor, int caret) override
+    {
+        HWND area = Find(shown_.form, control);
+        const std::wstring shown = kelmora::testing::Text(area);
+        SendMessageW(area, EM_SETSEL, static_cast<WPARAM>(EditOffset(shown, anchor)),
+            EditOffset(shown, caret));
+        Pump(shown_.form);
+    }
+
+    Span Selection(std::string_view control) const override
+    {
+        HWND area = Find(shown_.form, control);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(
+            area, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const std::wstring shown = kelmora::testing::Text(area);
+        return {
+            TextOffset(shown, static_cast<int>(start)), TextOffset(shown, static_cast<int>(end))};
+    }
+
+    // In view when its row is one of those the area shows whole, as the
+    // edit messages place them.
+    bool InView(std::string_view control, int offset) const override
+    {
+        HWND area = Find(shown_.form, control);
+        const auto edit = static_cast<WPARAM>(EditOffset(kelmora::testing::Text(area), offset));
+        const auto row = static_cast<int>(SendMessageW(area, EM_LINEFROMCHAR, edit, 0));
+        const auto first = static_cast<int>(SendMessageW(area, EM_GETFIRSTVISIBLELINE, 0, 0));
+        const auto top = [area](int at) {
+            const auto start = SendMessageW(area, EM_LINEINDEX, static_cast<WPARAM>(at), 0);
+            const auto place = SendMessageW(area, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
+            return static_cast<short>(HIWORD(static_cast<DWORD>(place)));
+        };
+        auto* font = reinterpret_cast<HFONT>(SendMessageW(area, WM_GETFONT, 0, 0));
+        const kelmora::win32::FontDc dc(area, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
+        RECT client{};
+        GetClientRect(area, &client);
+        const int rows = (client.bottom - top(first)) / metrics.tmHeight;
+        return row >= first && row < first + rows;
+    }
+
+    std::string Clipboard() const override
+    {
+        std::wstring text;
+        if (!OpenClipboard(shown_.form.Handle()))
+            return {};
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data)))
+                text = wide;
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return Narrow(text);
+    }
+
+    void SetClipboard(std::string_view text) override
+    {
+        PutOnClipboard(shown_.form.Handle(), Widen(text));
+    }
 
 private:
     struct Destroy {
