@@ -7,12 +7,12 @@
 #include "form/grid_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/support/grid_cases.h"
+#include "tests/win32/cell_digits.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
 using namespace kelmora::testing;
 using kelmora::win32::LineHeight;
-using kelmora::win32::TextExtent;
 
 namespace {
 
@@ -246,25 +246,6 @@ TEST(Grid, TabIntoTheReportKeepsItsSelection)
 // without the form's bitmap font, where a wider face stands in.
 class ThreeDigits : public ::testing::TestWithParam<const wchar_t*> { };
 
-void ExpectAllInView(HWND cell, std::wstring_view digits, std::string_view when)
-{
-    RECT text{};
-    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-    RECT client{};
-    GetClientRect(cell, &client);
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
-    const int last = TextExtent(font, std::wstring(digits.substr(2, 1))).cx;
-    auto x = [&](int k) {
-        return static_cast<short>(
-            LOWORD(SendMessageW(cell, EM_POSFROMCHAR, static_cast<WPARAM>(k), 0)));
-    };
-    EXPECT_EQ(SendMessageW(cell, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
-        << when << ": first digit scrolled away";
-    EXPECT_GE(x(0), text.left) << when;
-    EXPECT_GE(x(0), client.left) << when;
-    EXPECT_LE(x(2) + last, client.right) << when << ": last digit cut";
-}
-
 TEST_P(ThreeDigits, StayInView)
 {
     ShownForm shown;
@@ -278,7 +259,7 @@ TEST_P(ThreeDigits, StayInView)
     ExpectAllInView(cell, GetParam(), "focus left");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, ThreeDigits, ::testing::Values(L"999", L"100", L"888"),
+INSTANTIATE_TEST_SUITE_P(Cells, ThreeDigits, ::testing::ValuesIn(ThreeDigitCases),
     [](const auto& row) { return Narrow(row.param); });
 
 bool HasBar(const TForm1& form, int bar)
