@@ -376,6 +376,52 @@ TEST(Grid, TabScrollsJustIntoView)
     }
 }
 
+// A click in a scroll bar's trough, past the thumb, through the system's
+// input queue: press and release go in together, as the bar tracks the
+// button in a loop of its own until it is let go.
+void ClickInTrough(TForm1& form, int bar)
+{
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(
+        GetScrollBarInfo(form.Handle(), bar == SB_HORZ ? OBJID_HSCROLL : OBJID_VSCROLL, &info));
+    const RECT& r = info.rcScrollBar;
+    const bool horizontal = bar == SB_HORZ;
+    const int length = horizontal ? r.right - r.left : r.bottom - r.top;
+    const int along = (info.xyThumbBottom + length - info.dxyLineButton) / 2;
+    ASSERT_GT(along, info.xyThumbBottom) << "no trough past the thumb";
+    SetCursorPos(horizontal ? r.left + along : (r.left + r.right) / 2,
+        horizontal ? (r.top + r.bottom) / 2 : r.top + along);
+    INPUT clicks[2]{};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, clicks, sizeof clicks[0]), 2u);
+    Pump(form);
+}
+
+// A click in the trough moves the view a page, the client area's size along
+// the bar, and every control with it.
+class Trough : public ::testing::TestWithParam<int> { };
+
+TEST_P(Trough, ClickMovesTheViewAPage)
+{
+    const bool horizontal = GetParam() == SB_HORZ;
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 10, 10);
+    SetClientSize(form, {150, 100});
+    ASSERT_EQ(Offset(form).x, 0);
+    ASSERT_EQ(Offset(form).y, 0);
+    ClickInTrough(form, GetParam());
+    EXPECT_EQ(Offset(form).x, horizontal ? 150 : 0);
+    EXPECT_EQ(Offset(form).y, horizontal ? 0 : 100);
+    ExpectAt(form, "Matrix11", {25, 21});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, Trough, ::testing::Values(SB_HORZ, SB_VERT),
+    [](const auto& row) { return std::string(row.param == SB_HORZ ? "Horizontal" : "Vertical"); });
+
 // The scroll bars move the view; growing the window again removes them.
 TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)
 {
