@@ -11,6 +11,7 @@
 
 #include "form/cell_name.h"
 #include "form/dpi_scale.h"
+#include "tests/win32/cell_digits.h"
 #include "tests/win32/form_driver.h"
 #include "tests/win32/program_window.h"
 #include "win32/form_font.h"
@@ -33,15 +34,16 @@ struct Geometry {
     RECT button1;  // "Создать", in the client area
     int fontHeight;  // the form font's character height, negative
     RECT memo;  // the report area beside a 2 by 2 grid
-    RECT matrix11;  // the first cell, left, top and right
+    RECT matrix11;  // the first cell
     POINT matrix100;  // the last cell of a 10 by 10 grid, on the scrolled area
 };
 
 constexpr std::array<Geometry, 4> Geometries{{
-    {96, {522, 332}, {48, 56, 123, 81}, -11, {125, 21, 310, 198}, {25, 21, 50, 0}, {250, 241}},
-    {120, {653, 415}, {60, 70, 154, 101}, -14, {156, 26, 388, 248}, {31, 26, 63, 0}, {313, 301}},
-    {144, {783, 498}, {72, 84, 185, 122}, -17, {188, 32, 465, 297}, {38, 32, 75, 0}, {375, 362}},
-    {192, {1044, 664}, {96, 112, 246, 162}, -22, {250, 42, 620, 396}, {50, 42, 100, 0}, {500, 482}},
+    {96, {522, 332}, {48, 56, 123, 81}, -11, {125, 21, 310, 198}, {25, 21, 50, 42}, {250, 241}},
+    {120, {653, 415}, {60, 70, 154, 101}, -14, {156, 26, 388, 248}, {31, 26, 63, 53}, {313, 301}},
+    {144, {783, 498}, {72, 84, 185, 122}, -17, {188, 32, 465, 297}, {38, 32, 75, 63}, {375, 362}},
+    {192, {1044, 664}, {96, 112, 246, 162}, -22, {250, 42, 620, 396}, {50, 42, 100, 84},
+        {500, 482}},
 }};
 
 const Geometry& At(int dpi)
@@ -111,6 +113,7 @@ void ExpectGridScreen(const TForm1& form, const Geometry& g)
     EXPECT_EQ(cell.left, g.matrix11.left) << g.dpi << " dpi";
     EXPECT_EQ(cell.top, g.matrix11.top) << g.dpi << " dpi";
     EXPECT_EQ(cell.right, g.matrix11.right) << g.dpi << " dpi";
+    EXPECT_EQ(cell.bottom, g.matrix11.bottom) << g.dpi << " dpi";
     // Neighbouring cells touch at every density.
     EXPECT_EQ(ControlBounds(form, "Matrix12").left, cell.right) << g.dpi << " dpi";
     // A cell holds a line of its font inside its border.
@@ -244,6 +247,22 @@ TEST_P(DpiChange, TheGridScreenIsLaidAgainFromAScrolledView)
     ExpectGridScreen(form, At(GetParam()));
     MoveToDpi(form, home);
     ExpectGridScreen(form, At(home));
+}
+
+// A new font gives an edit its margins again; a cell keeps them off, or
+// three digits no longer fit in it.
+TEST_P(DpiChange, ThreeDigitsStayInView)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 2, 2);
+    MoveToDpi(form, GetParam());
+    HWND cell = Find(form, "Matrix11");
+    EXPECT_EQ(SendMessageW(cell, EM_GETMARGINS, 0, 0), 0) << "margins left and right";
+    for (const wchar_t* digits : ThreeDigitCases) {
+        TypeInto(form, cell, digits);
+        ExpectAllInView(cell, digits, std::to_string(GetParam()) + " dpi");
+    }
 }
 
 std::string Name(const kelmora::CellId& cell) { return kelmora::CellName(cell); }

@@ -7,12 +7,12 @@
 #include "form/grid_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/support/grid_cases.h"
+#include "tests/win32/cell_digits.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 
 using namespace kelmora::testing;
 using kelmora::win32::LineHeight;
-using kelmora::win32::TextExtent;
 
 namespace {
 
@@ -246,25 +246,6 @@ TEST(Grid, TabIntoTheReportKeepsItsSelection)
 // without the form's bitmap font, where a wider face stands in.
 class ThreeDigits : public ::testing::TestWithParam<const wchar_t*> { };
 
-void ExpectAllInView(HWND cell, std::wstring_view digits, std::string_view when)
-{
-    RECT text{};
-    SendMessageW(cell, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-    RECT client{};
-    GetClientRect(cell, &client);
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(cell, WM_GETFONT, 0, 0));
-    const int last = TextExtent(font, std::wstring(digits.substr(2, 1))).cx;
-    auto x = [&](int k) {
-        return static_cast<short>(
-            LOWORD(SendMessageW(cell, EM_POSFROMCHAR, static_cast<WPARAM>(k), 0)));
-    };
-    EXPECT_EQ(SendMessageW(cell, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
-        << when << ": first digit scrolled away";
-    EXPECT_GE(x(0), text.left) << when;
-    EXPECT_GE(x(0), client.left) << when;
-    EXPECT_LE(x(2) + last, client.right) << when << ": last digit cut";
-}
-
 TEST_P(ThreeDigits, StayInView)
 {
     ShownForm shown;
@@ -278,7 +259,7 @@ TEST_P(ThreeDigits, StayInView)
     ExpectAllInView(cell, GetParam(), "focus left");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, ThreeDigits, ::testing::Values(L"999", L"100", L"888"),
+INSTANTIATE_TEST_SUITE_P(Cells, ThreeDigits, ::testing::ValuesIn(ThreeDigitCases),
     [](const auto& row) { return Narrow(row.param); });
 
 bool HasBar(const TForm1& form, int bar)
@@ -394,6 +375,52 @@ TEST(Grid, TabScrollsJustIntoView)
         EXPECT_EQ(Offset(form).y, step.offset.y) << step.focus;
     }
 }
+
+// A click in a scroll bar's trough, past the thumb, through the system's
+// input queue: press and release go in together, as the bar tracks the
+// button in a loop of its own until it is let go.
+void ClickInTrough(TForm1& form, int bar)
+{
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(
+        GetScrollBarInfo(form.Handle(), bar == SB_HORZ ? OBJID_HSCROLL : OBJID_VSCROLL, &info));
+    const RECT& r = info.rcScrollBar;
+    const bool horizontal = bar == SB_HORZ;
+    const int length = horizontal ? r.right - r.left : r.bottom - r.top;
+    const int along = (info.xyThumbBottom + length - info.dxyLineButton) / 2;
+    ASSERT_GT(along, info.xyThumbBottom) << "no trough past the thumb";
+    SetCursorPos(horizontal ? r.left + along : (r.left + r.right) / 2,
+        horizontal ? (r.top + r.bottom) / 2 : r.top + along);
+    INPUT clicks[2]{};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, clicks, sizeof clicks[0]), 2u);
+    Pump(form);
+}
+
+// A click in the trough moves the view a page, the client area's size along
+// the bar, and every control with it.
+class Trough : public ::testing::TestWithParam<int> { };
+
+TEST_P(Trough, ClickMovesTheViewAPage)
+{
+    const bool horizontal = GetParam() == SB_HORZ;
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 10, 10);
+    SetClientSize(form, {150, 100});
+    ASSERT_EQ(Offset(form).x, 0);
+    ASSERT_EQ(Offset(form).y, 0);
+    ClickInTrough(form, GetParam());
+    EXPECT_EQ(Offset(form).x, horizontal ? 150 : 0);
+    EXPECT_EQ(Offset(form).y, horizontal ? 0 : 100);
+    ExpectAt(form, "Matrix11", {25, 21});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, Trough, ::testing::Values(SB_HORZ, SB_VERT),
+    [](const auto& row) { return std::string(row.param == SB_HORZ ? "Horizontal" : "Vertical"); });
 
 // The scroll bars move the view; growing the window again removes them.
 TEST(Grid, ScrollBarsMoveTheViewAndGoWhenAllFits)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,10 @@ TEST_F(ReportArea, PageDownAndUpSelectAPageOfRows)
 }
 
 // The mouse: press, drag, Shift with a press, double-click on a word. The
-// points are a row's left edge, its right end, or inside a word.
-enum class Where { RowStart, RowEnd, InsideCd, InsideGh };
+// points are a row's left edge, its right end, inside a word, or a pixel in
+// from either side of the "c" of "cd" (4 to 5), whose nearer edge the caret
+// takes.
+enum class Where { RowStart, RowEnd, InsideCd, InsideGh, LeftOfC, RightOfC };
 
 struct MouseStep {
     UINT message;
@@ -126,6 +129,8 @@ struct MouseCase {
     const wchar_t* copied;
 };
 
+void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportMouse : public ReportArea, public ::testing::WithParamInterface<MouseCase> { };
 
 TEST_P(ReportMouse, SelectsAndCopies)
@@ -140,6 +145,10 @@ TEST_P(ReportMouse, SelectsAndCopies)
             x = 1 + TextWidth(L"ab  c");
         else if (step.where == Where::InsideGh)
             x = 1 + TextWidth(L"g") / 2;
+        else if (step.where == Where::LeftOfC)
+            x = 1 + TextWidth(L"ab  ") + 1;
+        else if (step.where == Where::RightOfC)
+            x = 1 + TextWidth(L"ab  c") - 1;
         const int y = RowY(step.row) + RowHeight() / 2;
         SendMessageW(memo_, step.message, step.keys, MAKELPARAM(x, y));
     }
@@ -155,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(Mouse, ReportMouse,
         MouseCase{"ClickPlacesTheCaret",
             {{WM_LBUTTONDOWN, 1, Where::RowStart, Left}, {WM_LBUTTONUP, 1, Where::RowStart, 0}},
             {11, 11}, L""},
+        MouseCase{"ClickOnACharactersLeftHalfPutsTheCaretBeforeIt",
+            {{WM_LBUTTONDOWN, 0, Where::LeftOfC, Left}, {WM_LBUTTONUP, 0, Where::LeftOfC, 0}},
+            {4, 4}, L""},
+        MouseCase{"ClickOnACharactersRightHalfPutsTheCaretAfterIt",
+            {{WM_LBUTTONDOWN, 0, Where::RightOfC, Left}, {WM_LBUTTONUP, 0, Where::RightOfC, 0}},
+            {5, 5}, L""},
+        MouseCase{"DragEndsWhereTheMouseIs",
+            {{WM_LBUTTONDOWN, 0, Where::RowStart, Left}, {WM_MOUSEMOVE, 1, Where::RowEnd, Left},
+                {WM_MOUSEMOVE, 0, Where::RightOfC, Left}, {WM_LBUTTONUP, 0, Where::RightOfC, 0}},
+            {0, 5}, L"ab  c"},
+        MouseCase{"DragBackEndsWhereTheMouseIs",
+            {{WM_LBUTTONDOWN, 1, Where::RowStart, Left}, {WM_MOUSEMOVE, 0, Where::LeftOfC, Left},
+                {WM_LBUTTONUP, 0, Where::LeftOfC, 0}},
+            {4, 11}, L"cd ef\r\n"},
         MouseCase{"DragAcrossRows",
             {{WM_LBUTTONDOWN, 0, Where::RowStart, Left}, {WM_MOUSEMOVE, 1, Where::RowStart, Left},
                 {WM_MOUSEMOVE, 1, Where::RowEnd, Left}, {WM_LBUTTONUP, 1, Where::RowEnd, 0}},

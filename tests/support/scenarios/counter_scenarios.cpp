@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyInCounter,
         KeyCase{Key::PageUp, "PageUp"}, KeyCase{Key::PageDown, "PageDown"}),
     CaseName());
 
+// A character the counter refuses leaves the caret where it was, so what is
+// typed next follows what came before it.
+TEST_F(Counter, RefusedCharacterLeavesTheCaretInPlace)
+{
+    for (const auto& [typed, shown] :
+        {std::pair{"1a2", "12"}, std::pair{"-x3", "-3"}, std::pair{"+1 0", "+10"}}) {
+        window->SetText("SpinEdit1", typed);
+        EXPECT_EQ(window->Text("SpinEdit1"), shown) << typed;
+    }
+}
+
 // "Создать" reads the counts as typed, whether or not focus left them.
 TEST_F(Counter, CreateReadsTypedCounts)
 {
