@@ -5,6 +5,9 @@ answered on another (their two descriptors in KELMORA_PAGE_BRIDGE). The
 program's output is its own; its exit status is the bridge's.
 
 usage: scenario_bridge.py --page index.html -- node web_window_scenarios.js [gtest flags]
+
+GTEST_FILTER is passed on as --gtest_filter: the program under node sees
+Emscripten's environment, not the bridge's.
 """
 
 import argparse
@@ -55,12 +58,15 @@ def main():
     parser.add_argument("program", nargs="+")
     options = parser.parse_args()
     page = pathlib.Path(options.page).resolve().as_uri()
+    program = options.program
+    if os.environ.get("GTEST_FILTER"):
+        program = program + [f"--gtest_filter={os.environ['GTEST_FILTER']}"]
     browser = Browser()
     try:
         commands_in, commands_out = os.pipe()
         answers_in, answers_out = os.pipe()
         child = subprocess.Popen(
-            options.program, pass_fds=(commands_out, answers_in),
+            program, pass_fds=(commands_out, answers_in),
             env=dict(os.environ, KELMORA_PAGE_BRIDGE=f"{answers_in},{commands_out}"))
         # The child's ends are the child's alone: its exit ends the loop.
         os.close(commands_out)
