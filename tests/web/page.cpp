@@ -25,6 +25,7 @@ namespace kelmora::testing {
 namespace {
 
 // One line from the bridge, without its line break; "" once it has gone.
+// The bridge answers each command with one line, so nothing follows it.
 std::string ReadLine()
 {
     std::string line;

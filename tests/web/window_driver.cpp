@@ -44,21 +44,21 @@ public:
 
     void SetText(std::string_view control, std::string_view text) override
     {
-        Focused(control);
+        FocusFirst(control);
         page_.Keys(Strokes().Chord("Control", "a").Key("Delete").Text(text));
         CloseErrorBox();
     }
 
     void PressKey(std::string_view control, Key key) override
     {
-        Focused(control);
+        FocusFirst(control);
         page_.Keys(Strokes().Key(KeyName(key)));
         CloseErrorBox();
     }
 
     void Step(std::string_view counter, StepBy how, int by) override
     {
-        Focused(counter);
+        FocusFirst(counter);
         switch (how) {
         case StepBy::Key:
             page_.Keys(Strokes().Key(by > 0 ? "ArrowUp" : "ArrowDown"));
@@ -107,8 +107,8 @@ public:
 
     bool Visible(std::string_view control) const override { return page_.Shown(control); }
 
-    // What the browser lets no one type into is what it tells a screen
-    // reader is read-only.
+    // What no one can type into, as the browser tells it (:read-only): its
+    // accessibility tree marks the rest editable.
     bool ReadOnly(std::string_view control) const override
     {
         return page_.Matches(control, ":read-only");
@@ -143,7 +143,7 @@ public:
 private:
     // Gives the control the focus by a click unless it has it: a click again
     // would move the caret.
-    void Focused(std::string_view control)
+    void FocusFirst(std::string_view control)
     {
         if (page_.Focused("Form1") != control)
             page_.Click(Id(control));
