@@ -90,6 +90,11 @@ void TForm1::CreateControl(const ControlSpec& control)
     }
     element.set("textContent", JsText(control.caption));
     Place(element, control.bounds);
+    // A label grows to its whole caption from its place, as the desktop's
+    // do; the caption drawn past a narrower box would look the same, but
+    // the box would not be the label's.
+    if (control.kind == ControlKind::Label)
+        element["style"].set("width", val("max-content"));
     element.set("hidden", val(!control.visible));
 }
 

@@ -1,4 +1,4 @@
-// The window tests' shared tables as JSON, for the page's driver: the page
+// The window tests' shared tables as JSON, for page_test.py: the page
 // runs the same rows as the desktop front ends, from the same headers.
 
 #include <cstdio>
@@ -9,35 +9,18 @@
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
 #include "tests/support/cell_edit_cases.h"
-#include "tests/support/counter_cases.h"
 #include "tests/support/example_2x2.h"
 #include "tests/support/grid_cases.h"
 #include "tests/support/press_error_cases.h"
+#include "tests/web/json_text.h"
 
 using namespace kelmora::testing;
 
 namespace {
 
-std::string Json(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
+std::string Value(std::string_view text) { return Quoted(text); }
 
-std::string Json(int value) { return std::to_string(value); }
+std::string Value(int value) { return std::to_string(value); }
 
 const char* KeyName(CellKey key)
 {
@@ -73,8 +56,8 @@ std::string CellsJson(const Cells& cells)
 {
     std::string out = "[";
     for (const ExampleCell& cell : cells)
-        out += (out.size() > 1 ? "," : "") + std::string("[") + Json(cell.name) + ","
-            + Json(cell.text) + "]";
+        out += (out.size() > 1 ? "," : "") + std::string("[") + Value(cell.name) + ","
+            + Value(cell.text) + "]";
     return out + "]";
 }
 
@@ -82,54 +65,46 @@ std::string CellsJson(const Cells& cells)
 
 int main()
 {
-    std::string out = "{\"counter\":[";
-    for (const CounterCase& c : CounterCases)
-        out += std::string(&c == CounterCases.data() ? "" : ",") + "[" + Json(c.name) + ","
-            + Json(c.typed) + "," + Json(c.value) + "," + Json(c.shown) + "]";
-    out += "],\"counterStep\":[";
-    for (const CounterStepCase& c : CounterStepCases)
-        out += std::string(&c == CounterStepCases.data() ? "" : ",") + "[" + Json(c.name) + ","
-            + Json(c.typed) + "," + Json(c.by) + "," + Json(c.value) + "]";
-    out += "],\"gridSize\":[";
+    std::string out = "{\"gridSize\":[";
     for (const GridSizeCase& c : GridSizeCases)
-        out += std::string(&c == GridSizeCases.data() ? "" : ",") + "[" + Json(c.name) + ","
-            + Json(c.R) + "," + Json(c.C) + "," + Json(c.supplyX) + "," + Json(c.demandY) + ","
-            + Json(c.button.x) + "," + Json(c.button.y) + "," + Json(c.memo.x) + ","
-            + Json(c.memo.y) + "]";
-    out += "],\"caption\":" + Json(kelmora::FormCaption);
-    out += ",\"fontName\":" + Json(kelmora::FontName)
-        + ",\"fontPixels\":" + Json(kelmora::FontPixels);
-    out += ",\"formSize\":[" + Json(kelmora::FormBounds.width) + ","
-        + Json(kelmora::FormBounds.height) + "]";
-    out += ",\"cellWidth\":" + Json(kelmora::CellWidth)
-        + ",\"rowPitch\":" + Json(kelmora::RowPitch);
+        out += std::string(&c == GridSizeCases.data() ? "" : ",") + "[" + Value(c.name) + ","
+            + Value(c.R) + "," + Value(c.C) + "," + Value(c.supplyX) + "," + Value(c.demandY) + ","
+            + Value(c.button.x) + "," + Value(c.button.y) + "," + Value(c.memo.x) + ","
+            + Value(c.memo.y) + "]";
+    out += "],\"caption\":" + Value(kelmora::FormCaption);
+    out += ",\"fontName\":" + Value(kelmora::FontName)
+        + ",\"fontPixels\":" + Value(kelmora::FontPixels);
+    out += ",\"formSize\":[" + Value(kelmora::FormBounds.width) + ","
+        + Value(kelmora::FormBounds.height) + "]";
+    out += ",\"cellWidth\":" + Value(kelmora::CellWidth)
+        + ",\"rowPitch\":" + Value(kelmora::RowPitch);
     out += ",\"controls\":[";
     for (const kelmora::ControlSpec& c : kelmora::FormControls)
-        out += std::string(&c == kelmora::FormControls.data() ? "" : ",") + "[" + Json(c.name) + ","
-            + Json(c.bounds.left) + "," + Json(c.bounds.top) + "," + Json(c.bounds.width) + ","
-            + Json(c.bounds.height) + "," + Json(c.caption) + "," + (c.visible ? "true" : "false")
-            + "," + Json(c.spokenName) + "]";
+        out += std::string(&c == kelmora::FormControls.data() ? "" : ",") + "[" + Value(c.name)
+            + "," + Value(c.bounds.left) + "," + Value(c.bounds.top) + "," + Value(c.bounds.width)
+            + "," + Value(c.bounds.height) + "," + Value(c.caption) + ","
+            + (c.visible ? "true" : "false") + "," + Value(c.spokenName) + "]";
     out += "],\"exampleCells\":" + CellsJson(ExampleCells);
-    out += ",\"exampleReport\":" + Json(ExampleReport);
-    out += ",\"emptyCellError\":" + Json(EmptyCellError);
+    out += ",\"exampleReport\":" + Value(ExampleReport);
+    out += ",\"emptyCellError\":" + Value(EmptyCellError);
     out += ",\"emptyCell\":[";
     for (const EmptyCellCase& c : EmptyCellCases)
-        out += std::string(&c == EmptyCellCases.data() ? "" : ",") + "[" + Json(c.name) + ","
-            + Json(c.cell) + "," + Json(c.refill) + "]";
+        out += std::string(&c == EmptyCellCases.data() ? "" : ",") + "[" + Value(c.name) + ","
+            + Value(c.cell) + "," + Value(c.refill) + "]";
     out += "],\"domain\":[";
     for (const DomainCase& c : DomainCases)
-        out += std::string(&c == DomainCases.data() ? "" : ",") + "[" + Json(c.name) + ","
-            + CellsJson(c.cells) + "," + Json(c.error) + "]";
+        out += std::string(&c == DomainCases.data() ? "" : ",") + "[" + Value(c.name) + ","
+            + CellsJson(c.cells) + "," + Value(c.error) + "]";
     out += "],\"cellEdit\":[";
     bool first = true;
     for (const CellEditCase& c : CellEditCases()) {
         std::string strokes = "[";
         for (const CellStroke& s : c.strokes)
             strokes += (strokes.size() > 1 ? "," : "") + std::string("[\"") + KeyName(s.key) + "\","
-                + Json(s.text) + "," + Json(s.place) + "]";
+                + Value(s.text) + "," + Value(s.place) + "]";
         const std::string report = c.error.empty() ? ExampleReportWithFirstCost(c.value) : "";
-        out += std::string(first ? "" : ",") + "[" + Json(c.name) + "," + strokes + "],"
-            + Json(c.shown) + "," + Json(c.error) + "," + Json(report) + "]";
+        out += std::string(first ? "" : ",") + "[" + Value(c.name) + "," + strokes + "],"
+            + Value(c.shown) + "," + Value(c.error) + "," + Value(report) + "]";
         first = false;
     }
     out += "]}\n";

@@ -1,4 +1,5 @@
-"""The page in headless Chromium: the window's shared scenarios over the
+"""The page in headless Chromium: what only the page has, and what the
+shared window scenarios (web_window_scenarios) do not cover yet, over the
 desktop tests' own tables (printed by the case_tables program), with real
 key and mouse events.
 
@@ -127,46 +128,6 @@ class StartScreen(unittest.TestCase):
             B.keys("Tab")
             visited.append(focused())
         self.assertEqual(visited, shown)
-
-
-class Counters(unittest.TestCase):
-    def test_typed_text_read_and_shown(self):
-        for name, typed, value, shown in T["counter"]:
-            with self.subTest(name):
-                fresh()
-                empty_counter("SpinEdit1")
-                B.keys(typed)
-                self.assertEqual(js("return +document.getElementById('SpinEdit1')"
-                                    ".getAttribute('aria-valuenow');"), value)
-                B.keys("Tab")
-                self.assertEqual(focused(), "SpinEdit2")
-                self.assertEqual(prop("SpinEdit1", "value"), shown)
-                self.assertEqual(js("return +document.getElementById('SpinEdit1')"
-                                    ".getAttribute('aria-valuenow');"), value)
-
-    def test_steps_by_key_arrow_button_and_wheel(self):
-        ways = {
-            "key": lambda by: B.keys("ArrowUp" if by > 0 else "ArrowDown"),
-            "arrow": lambda by: B.click("#SpinEdit1 ~ ." + ("up" if by > 0 else "down")),
-            "wheel": lambda by: B.wheel("#SpinEdit1", -100 if by > 0 else 100),
-        }
-        for way, step in ways.items():
-            for name, typed, by, value in T["counterStep"]:
-                with self.subTest(f"{name} by {way}"):
-                    fresh()
-                    empty_counter("SpinEdit1")
-                    B.keys(typed)
-                    step(by)
-                    self.assertEqual(prop("SpinEdit1", "value"), str(value))
-                    self.assertEqual(focused(), "SpinEdit1")
-
-    def test_create_reads_the_counters_as_typed(self):
-        fresh()
-        empty_counter("SpinEdit1")
-        B.keys("25")  # 10 rows, read before focus leaves
-        B.click("#Button1")
-        self.assertEqual(js("return document.querySelectorAll('.cell').length;"),
-                         10 * 2 + 10 + 2)
 
 
 class Grid(unittest.TestCase):

@@ -64,7 +64,8 @@ TEST_F(Counter, ArrowKeysStepByOneWithinTheRange)
 }
 
 // An arrow key, an arrow button or the wheel steps from what the counter
-// shows as it stands, typed text included, and clamps the result.
+// shows as it stands, typed text included, and clamps the result; the focus
+// stays in the counter.
 struct StepCase {
     CounterStepCase row;
     StepBy how;
@@ -82,6 +83,7 @@ TEST_P(CounterStep, StepsFromTheShownText)
     window->Step("SpinEdit2", c.how, c.row.by);
     EXPECT_EQ(window->Text("SpinEdit2"), std::to_string(c.row.value));
     EXPECT_EQ(window->ColCount(), c.row.value);
+    EXPECT_EQ(window->Focus(), "SpinEdit2");
 }
 
 std::vector<StepCase> StepCases()

@@ -14,7 +14,6 @@ using StartScreen = WindowScenario;
 TEST_F(StartScreen, ShowsSetupScreen)
 {
     EXPECT_EQ(window->Title(), kelmora::FormCaption);
-    EXPECT_EQ(window->Frame(), (Box{192, 107, 522, 332}));
     EXPECT_EQ(window->RowCount(), 2);
     EXPECT_EQ(window->ColCount(), 2);
     EXPECT_EQ(window->Text("SpinEdit1"), "2");
@@ -24,8 +23,25 @@ TEST_F(StartScreen, ShowsSetupScreen)
     EXPECT_FALSE(window->Visible("Button2"));
     EXPECT_FALSE(window->Visible("Memo1"));
     EXPECT_TRUE(window->CellNames().empty());
-    // The first control in tab order takes the focus.
-    EXPECT_EQ(window->Focus(), "SpinEdit1");
+}
+
+// The first control in tab order takes the focus.
+TEST_F(StartScreen, FirstControlHasTheFocus) { EXPECT_EQ(window->Focus(), "SpinEdit1"); }
+
+// The window's outer bounds, its frame and caption bar included: their size,
+// and their place on the screen (where a page cannot put its window).
+TEST_F(StartScreen, FrameHasTheFormsSize)
+{
+    const Box frame = window->Frame();
+    EXPECT_EQ(frame.width, 522);
+    EXPECT_EQ(frame.height, 332);
+}
+
+TEST_F(StartScreen, FrameAtTheFormsPlace)
+{
+    const Box frame = window->Frame();
+    EXPECT_EQ(frame.left, 192);
+    EXPECT_EQ(frame.top, 107);
 }
 
 TEST_F(StartScreen, ButtonsHaveCaptionsAndReportAreaIsReadOnly)
