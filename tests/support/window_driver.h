@@ -28,7 +28,21 @@ inline void PrintTo(const Box& box, std::ostream* os)
 }
 
 // The keys the scenarios press.
-enum class Key { Tab, Enter, Escape, Up, Down, PageUp, PageDown, Backspace };
+enum class Key {
+    Tab,
+    Enter,
+    Escape,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Backspace,
+    Left,
+    Right,
+    Home,
+    Delete,
+    A
+};
 
 // How a user steps a counter: an arrow key, a click on an arrow button, or
 // one notch of the mouse wheel over it.
@@ -73,6 +87,43 @@ public:
     virtual std::vector<std::string> CellNames() const = 0;
     // The texts the error box has shown, in order, each as the box shows it.
     virtual std::vector<std::string> Errors() const = 0;
+
+    // Grid and cells.
+    // A modifier held down with a key.
+    enum class Held { Shift, Control };
+    // The key pressed with Shift or Ctrl held down (Shift+Tab, Ctrl+A).
+    virtual void PressKeyWith(std::string_view control, Held held, Key key) = 0;
+    // The UTF-8 text typed at the caret, one character a key, nothing
+    // cleared first; the control focused first if it is not.
+    virtual void Type(std::string_view control, std::string_view text) = 0;
+    // The text put on the clipboard and pasted as Ctrl+V does.
+    virtual void Paste(std::string_view control, std::string_view text) = 0;
+    // The text dragged in from elsewhere and dropped before the character
+    // place `place`; false where the control takes no dropped text.
+    virtual bool Drop(std::string_view control, std::string_view text, int place) = 0;
+    // What an assistive tool does to an editable control: the whole text
+    // replaced, or the text put in for the selection (at the caret).
+    virtual void ToolSetsText(std::string_view control, std::string_view text) = 0;
+    virtual void ToolPutsIn(std::string_view control, std::string_view text) = 0;
+    // A click of the left button at a point of the control, in its pixels
+    // from its top left corner.
+    virtual void ClickAt(std::string_view control, int x, int y) = 0;
+    // Whether a user or a user's tools can reach the control: every part of
+    // it enabled and read as enabled.
+    virtual bool Enabled(std::string_view control) const = 0;
+    // What a screen reader says for the control.
+    virtual std::string SpokenName(std::string_view control) const = 0;
+    // What of the control's text is out of view, "" when it all shows.
+    virtual std::string CutText(std::string_view control) const = 0;
+    // How many controls the window holds, cells included.
+    virtual int ControlCount() const = 0;
+    // The window's outer size set, as a user's drag of its edge does.
+    virtual void Resize(int width, int height) = 0;
+    // The part of the scrolled area the window shows: where it starts and
+    // how large it is; the whole area's size; whether each bar shows.
+    virtual Box View() const = 0;
+    virtual Box ScrolledArea() const = 0;
+    virtual bool ScrollBarShown(bool horizontal) const = 0;
 };
 
 // The main window, shown and active, as a user finds it: each front end's

@@ -58,35 +58,6 @@ private slots:
         QCOMPARE(errors.messages, QStringList());
     }
 
-    // Blanks left by moving the caret: before the digits they are skipped,
-    // between them they are an error that quotes the text.
-    void blanksInCell()
-    {
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 2, 2);
-        TypeExample(s.form);
-
-        TMaskEdit* supply = Cell(s.form, "Matrix01");
-        TypeCell(supply, "");
-        QTest::keyClick(supply, Qt::Key_Home);
-        QTest::keyClick(supply, Qt::Key_Right);
-        QTest::keyClicks(supply, "30");
-        QCOMPARE(CellText(supply), QString(" 30"));
-        Press(s.form);
-        QCOMPARE(errors.messages, QStringList());
-        QCOMPARE(MemoLines(s.form), Example2x2);
-
-        TMaskEdit* cost = Cell(s.form, "Matrix12");
-        TypeCell(cost, "1");
-        QTest::keyClick(cost, Qt::Key_Right);
-        QTest::keyClicks(cost, "2");
-        QCOMPARE(CellText(cost), QString("1 2"));
-        Press(s.form);
-        QCOMPARE(errors.messages, QStringList{"'1 2' is not a valid integer value."});
-        QCOMPARE(MemoLines(s.form), Example2x2);
-    }
-
     // An assistive tool sets the hidden counters behind the grid: the press
     // still reads the grid on the screen, R and C as "Создать" fixed them.
     void pressReadsTheGridThatWasBuilt_data()

@@ -4,13 +4,20 @@
 #include "tests/support/window_driver.h"
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QLabel>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "tests/ui/form_driver.h"
+#include "tests/ui/ink.h"
+#include "tests/ui/keyboard_user.h"
 
 namespace kelmora::testing {
 namespace {
@@ -34,11 +41,39 @@ Qt::Key QtKey(Key key)
         return Qt::Key_PageDown;
     case Key::Backspace:
         return Qt::Key_Backspace;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::A:
+        return Qt::Key_A;
     }
     return Qt::Key_unknown;
 }
 
 std::string Std(const QString& text) { return text.toStdString(); }
+
+QAccessibleInterface* Accessible(QWidget* widget, std::string_view control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face)
+        ADD_FAILURE() << "no accessible interface for " << control;
+    return face;
+}
+
+// A point of the line edit where a click puts the caret before the place.
+QPoint PointOfPlace(QLineEdit* edit, int place)
+{
+    for (int x = 0; x < edit->width(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == place)
+            return {x, edit->height() / 2};
+    ADD_FAILURE() << "no point of the edit is at place " << place;
+    return {};
+}
 
 class QtWindow final : public WindowDriver {
 public:
@@ -163,7 +198,157 @@ public:
         return texts;
     }
 
+    void PressKeyWith(std::string_view control, Held held, Key key) override
+    {
+        QTest::keyClick(Focused(control), QtKey(key),
+            held == Held::Shift ? Qt::ShiftModifier : Qt::ControlModifier);
+    }
+
+    void Type(std::string_view control, std::string_view text) override
+    {
+        user::TypeChars(Focused(control), Utf8(text));
+    }
+
+    void Paste(std::string_view control, std::string_view text) override
+    {
+        user::Paste(Focused(control), Utf8(text));
+    }
+
+    bool Drop(std::string_view control, std::string_view text, int place) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Widget(control));
+        if (!edit)
+            return false;
+        const QPoint at = PointOfPlace(edit, place);
+        QMimeData data;
+        data.setText(Utf8(text));
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        return true;
+    }
+
+    void ToolSetsText(std::string_view control, std::string_view text) override
+    {
+        QAccessibleInterface* face = Accessible(Widget(control), control);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
+        if (!edit || !shown) {
+            ADD_FAILURE() << control << " has no editable accessible text";
+            return;
+        }
+        edit->replaceText(0, shown->characterCount(), Utf8(text));
+    }
+
+    void ToolPutsIn(std::string_view control, std::string_view text) override
+    {
+        QAccessibleInterface* face = Accessible(Widget(control), control);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
+        if (!edit || !shown) {
+            ADD_FAILURE() << control << " has no editable accessible text";
+            return;
+        }
+        int start = 0;
+        int end = 0;
+        shown->selection(0, &start, &end);
+        if (start == end)
+            edit->insertText(shown->cursorPosition(), Utf8(text));
+        else
+            edit->replaceText(start, end, Utf8(text));
+    }
+
+    void ClickAt(std::string_view control, int x, int y) override
+    {
+        user::ClickAt(Widget(control), QPoint(x, y));
+    }
+
+    bool Enabled(std::string_view control) const override
+    {
+        QWidget* widget = Widget(control);
+        const QAccessibleInterface* face = Accessible(widget, control);
+        return widget->isEnabled() && face && !face->state().disabled;
+    }
+
+    std::string SpokenName(std::string_view control) const override
+    {
+        const QAccessibleInterface* face = Accessible(Widget(control), control);
+        return face ? Std(face->text(QAccessible::Name)) : "";
+    }
+
+    std::string CutText(std::string_view control) const override
+    {
+        QWidget* widget = Widget(control);
+        const QString text = Utf8(Text(control));
+        // While the edit has the focus its picture holds the caret and the
+        // focus frame as ink: each character's place, as a screen reader
+        // reads it, stands inside the frame instead.
+        if (widget->hasFocus()) {
+            QAccessibleInterface* face = Accessible(widget, control);
+            QAccessibleTextInterface* places = face ? face->textInterface() : nullptr;
+            if (!places)
+                return "no accessible text";
+            const QRect inside = widget->rect()
+                                     .adjusted(1, 1, -1, -1)
+                                     .translated(widget->mapToGlobal(QPoint(0, 0)));
+            for (int k = 0; k < text.size(); ++k) {
+                const QRect place = places->characterRect(k);
+                if (!inside.contains(place))
+                    return "character " + std::to_string(k) + " at "
+                        + std::to_string(place.left() - inside.left()) + ".."
+                        + std::to_string(place.right() - inside.left()) + " of "
+                        + std::to_string(inside.width());
+            }
+            return "";
+        }
+        return Std(ink::CutText(*widget, text));
+    }
+
+    int ControlCount() const override
+    {
+        return static_cast<int>(ClientArea(shown_.form)->children().size());
+    }
+
+    void Resize(int width, int height) override
+    {
+        // The outer size less the frame the window system draws around it.
+        const QSize frame = shown_.form.frameGeometry().size() - shown_.form.size();
+        shown_.form.resize(width - frame.width(), height - frame.height());
+        QApplication::processEvents();
+    }
+
+    Box View() const override
+    {
+        const QAbstractScrollArea* scroll = ScrollBox();
+        const QWidget* viewport = scroll->viewport();
+        return {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(),
+            viewport->width(), viewport->height()};
+    }
+
+    Box ScrolledArea() const override
+    {
+        const QWidget* area = ClientArea(shown_.form);
+        return {0, 0, area->width(), area->height()};
+    }
+
+    bool ScrollBarShown(bool horizontal) const override
+    {
+        const QAbstractScrollArea* scroll = ScrollBox();
+        const QScrollBar* bar
+            = horizontal ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
+        return bar->isVisible() && bar->maximum() > 0;
+    }
+
 private:
+    QAbstractScrollArea* ScrollBox() const
+    {
+        return Find<QAbstractScrollArea>(shown_.form, "ScrollBox");
+    }
+
     QWidget* Widget(std::string_view control) const
     {
         return Find<QWidget>(shown_.form, Utf8(control));
