@@ -340,7 +340,9 @@ public:
         const QAbstractScrollArea* scroll = ScrollBox();
         const QScrollBar* bar
             = horizontal ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
-        return bar->isVisible() && bar->maximum() > 0;
+        const bool range = bar->maximum() > 0;
+        EXPECT_EQ(bar->isVisible(), range) << "a bar shows while there is something to scroll";
+        return range;
     }
 
 private:

@@ -22,6 +22,17 @@ void ExpectAt(const TForm1& form, std::string_view name, POINT expected)
     EXPECT_EQ(at.y, expected.y) << name;
 }
 
+// A new cell's window holds no text at all, not even the blanks of its
+// empty places (the window scenarios read a cell less its trailing blanks).
+TEST(Grid, NewCellsHoldNoText)
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    CreateGrid(form, 3, 7);
+    for (const std::string& name : CellNames(form))
+        EXPECT_EQ(Text(Find(form, name)), L"") << name;
+}
+
 // Reached by Tab, the report area keeps the selection the user left in it,
 // where an edit of its kind would select all its text.
 TEST(Grid, TabIntoTheReportKeepsItsSelection)

@@ -69,8 +69,9 @@ TEST_P(GridSize, StandsWhereTheModelSays)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GridSize, ::testing::ValuesIn(GridSizeCases), CaseName());
 
-// Tab runs from "Ввод" through the report area, down each cost column in
-// turn, then down the supplies, then along the demands, and back to "Ввод".
+// The cells are made, and Tab runs from "Ввод" through the report area,
+// down each cost column in turn, then down the supplies, then along the
+// demands, and back to "Ввод".
 struct TabCase {
     const char* name;
     int R;
@@ -84,6 +85,7 @@ TEST_P(TabOrder, FollowsCreationOrder)
 {
     const TabCase& c = GetParam();
     CreateGrid(*window, c.R, c.C);
+    EXPECT_EQ(window->CellNames(), c.cells) << "made in tab order";
     std::vector<std::string> expected = {"Memo1"};
     expected.insert(expected.end(), c.cells.begin(), c.cells.end());
     expected.push_back("Button2");
