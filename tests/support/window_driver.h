@@ -41,7 +41,7 @@ enum class Key {
     Right,
     Home,
     Delete,
-    A
+    A,  // the letter, pressed with Ctrl to select all
 };
 
 // How a user steps a counter: an arrow key, a click on an arrow button, or
