@@ -63,6 +63,9 @@ bool Plain(const QKeyEvent& event)
 TMaskEdit::TMaskEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // Before the mask: setting it tells a screen reader of the new text,
+    // and the interface made for that is the one the cell keeps.
+    InstallCellAccessibility();
     setInputMask(CellMask());
     setValidator(new CellValidator(this));
     setFixedSize(CellWidth, CellHeight(fontMetrics().height()));
@@ -70,7 +73,6 @@ TMaskEdit::TMaskEdit(QWidget* parent)
     // in a 25-pixel cell that scrolls the third digit out of sight, so they
     // are given back to the text.
     setTextMargins(-2, 0, -2, 0);
-    InstallCellAccessibility();
 }
 
 void TMaskEdit::Replace(int start, int end, const QString& text)

@@ -34,6 +34,15 @@ inline Problem ExampleProblem() { return {{{1, 2}, {3, 4}}, {30, 20}, {25, 25}};
 inline constexpr std::string_view ExampleReport
     = "Начальные данные\n1 2 30\n3 4 20\n25 25 \n\n25 5 \n0 20 \nРезультат: 115";
 
+// The report the example gives after n presses.
+inline std::string ExampleReports(int n)
+{
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        text += (k ? "\n" : "") + std::string(ExampleReport);
+    return text;
+}
+
 // The example's report with another cost in row 1, column 1: the plan is
 // 25 5 / 0 20 whatever that cost, so the total is 25 times it plus 90.
 inline std::string ExampleReportWithFirstCost(int cost)

@@ -43,7 +43,20 @@ inline void PrintTo(const Span& span, std::ostream* os)
 }
 
 // The keys the scenarios press.
-enum class Key { Tab, Enter, Escape, Up, Down, PageUp, PageDown, Backspace };
+enum class Key {
+    Tab,
+    Enter,
+    Escape,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Backspace,
+    Left,
+    Right,
+    Home,
+    Delete,
+};
 
 // How a user steps a counter: an arrow key, a click on an arrow button, or
 // one notch of the mouse wheel over it.
@@ -90,12 +103,6 @@ public:
     virtual std::vector<std::string> Errors() const = 0;
 
     // Focus.
-    // The key pressed and released with Shift held, in the control, focused
-    // first if it is not.
-    virtual void PressShifted(std::string_view control, Key key) = 0;
-    // The UTF-8 text typed one character a key into the control that has
-    // the focus, over what it has selected.
-    virtual void Type(std::string_view text) = 0;
     // Another window of the desktop made the active one, as a user
     // switching to it; then the main window again.
     virtual void SwitchAway() = 0;
@@ -107,12 +114,9 @@ public:
     virtual report::Policy ReportPolicy() const = 0;
     // A key pressed in the control, focused first if it is not, with the
     // modifiers named before it: "Ctrl+Shift+End", "Shift+Insert", "Ctrl+A",
-    // "X". Keys: Home, End, Left, Right, Up, Down, PageUp, PageDown, Enter,
-    // Backspace, Delete, Insert and the letters A to Z.
+    // "Shift+Tab", "X". Keys: Tab, Home, End, Left, Right, Up, Down, PageUp,
+    // PageDown, Enter, Backspace, Delete, Insert and the letters A to Z.
     virtual void PressChord(std::string_view control, std::string_view chord) = 0;
-    // The UTF-8 text typed one character a key into the control, focused
-    // first if it is not, over whatever it has selected.
-    virtual void TypeChars(std::string_view control, std::string_view text) = 0;
     // Selects from anchor to caret, as a user's tools set a selection.
     virtual void Select(std::string_view control, int anchor, int caret) = 0;
     virtual Span Selection(std::string_view control) const = 0;
@@ -121,6 +125,40 @@ public:
     // The clipboard's text, UTF-8 with the line ends it holds.
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;
+
+    // Grid and cells.
+    // The UTF-8 text typed at the caret, one character a key, over what the
+    // control has selected and nothing else; the control focused first if
+    // it is not.
+    virtual void Type(std::string_view control, std::string_view text) = 0;
+    // The text put on the clipboard and pasted as Ctrl+V does.
+    virtual void Paste(std::string_view control, std::string_view text) = 0;
+    // The text dragged in from elsewhere and dropped before the character
+    // place `place`; false where the control takes no dropped text.
+    virtual bool Drop(std::string_view control, std::string_view text, int place) = 0;
+    // What an assistive tool does to an editable control: the whole text
+    // replaced, or the text put in for the selection (at the caret).
+    virtual void ToolSetsText(std::string_view control, std::string_view text) = 0;
+    virtual void ToolPutsIn(std::string_view control, std::string_view text) = 0;
+    // A click of the left button at a point of the control, in its pixels
+    // from its top left corner.
+    virtual void ClickAt(std::string_view control, int x, int y) = 0;
+    // Whether a user or a user's tools can reach the control: every part of
+    // it enabled and read as enabled.
+    virtual bool Enabled(std::string_view control) const = 0;
+    // What a screen reader says for the control.
+    virtual std::string SpokenName(std::string_view control) const = 0;
+    // What of the control's text is out of view, "" when it all shows.
+    virtual std::string CutText(std::string_view control) const = 0;
+    // How many controls the window holds, cells included.
+    virtual int ControlCount() const = 0;
+    // The window's outer size set, as a user's drag of its edge does.
+    virtual void Resize(int width, int height) = 0;
+    // The part of the scrolled area the window shows: where it starts and
+    // how large it is; the whole area's size; whether each bar shows.
+    virtual Box View() const = 0;
+    virtual Box ScrolledArea() const = 0;
+    virtual bool ScrollBarShown(bool horizontal) const = 0;
 };
 
 // The main window, shown and active, as a user finds it: each front end's

@@ -1,15 +1,11 @@
 // What a user can put into a counter or a cell from the keyboard and the
 // clipboard, and what the user then sees: the text kept, the count read and,
-// for a cell, what a press of "Ввод" gives.
+// for a cell, what a press of "Ввод" gives. The cells' shared keystroke
+// table is a window scenario (Strokes/CellEditing).
 
-#include <QAccessible>
-#include <QAccessibleEditableTextInterface>
-#include <QAccessibleInterface>
-#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTest>
 
 #include "tests/support/cell_edit_cases.h"
@@ -98,73 +94,6 @@ QStringList CellInput(bool pasted, const QString& input)
     return outcome;
 }
 
-// A point of the cell where the caret goes to the place, on the text's line.
-QPoint PointOfPlace(TMaskEdit* cell, int place)
-{
-    for (int x = 0; x < cell->width(); ++x)
-        if (cell->cursorPositionAt(QPoint(x, cell->height() / 2)) == place)
-            return {x, cell->height() / 2};
-    qFatal("no point of the cell is at place %d", place);
-}
-
-// Text dragged over the cell from elsewhere and dropped at the point.
-void DropText(TMaskEdit* cell, const QString& text, QPoint at)
-{
-    QMimeData data;
-    data.setText(text);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cell, &enter);
-    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cell, &move);
-    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cell, &drop);
-}
-
-void Stroke(TMaskEdit* cell, const kelmora::testing::CellStroke& stroke)
-{
-    using K = kelmora::testing::CellKey;
-    switch (stroke.key) {
-    case K::Type:
-        return user::TypeChars(cell, Utf8(stroke.text));
-    case K::Paste:
-        return user::Paste(cell, Utf8(stroke.text));
-    case K::Drop:
-        return DropText(cell, Utf8(stroke.text), PointOfPlace(cell, stroke.place));
-    case K::Left:
-        return QTest::keyClick(cell, Qt::Key_Left);
-    case K::Right:
-        return QTest::keyClick(cell, Qt::Key_Right);
-    case K::Home:
-        return QTest::keyClick(cell, Qt::Key_Home);
-    case K::Backspace:
-        return QTest::keyClick(cell, Qt::Key_Backspace);
-    case K::Delete:
-        return QTest::keyClick(cell, Qt::Key_Delete);
-    case K::SelectAll:
-        return QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    case K::SetText:
-    case K::Replace: {
-        // As an assistive tool edits: through the cell's accessible text.
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell);
-        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
-        QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
-        if (!edit || !text) {
-            QFAIL("the cell has no editable accessible text");
-            return;
-        }
-        if (stroke.key == K::SetText)
-            return edit->replaceText(0, text->characterCount(), Utf8(stroke.text));
-        int start = 0;
-        int end = 0;
-        text->selection(0, &start, &end);
-        if (start == end)
-            return edit->insertText(text->cursorPosition(), Utf8(stroke.text));
-        return edit->replaceText(start, end, Utf8(stroke.text));
-    }
-    }
-}
-
 }  // namespace
 
 class BadInputTest : public QObject {
@@ -217,44 +146,6 @@ private slots:
             row("blank 7", " 7", CellReport(" 7", 7));
             row("nothing", "", CellError(""));
             row("1.5", "1.5", CellReport("15", 15));
-        }
-    }
-
-    // The shared table of a cell's keystrokes: the text the cell shows,
-    // then what a press gives.
-    void cellEditing_data()
-    {
-        QTest::addColumn<int>("row");
-        const auto& cases = kelmora::testing::CellEditCases();
-        for (std::size_t k = 0; k < cases.size(); ++k)
-            QTest::newRow(cases[k].name.data()) << static_cast<int>(k);
-    }
-
-    void cellEditing()
-    {
-        QFETCH(int, row);
-        const kelmora::testing::CellEditCase& c
-            = kelmora::testing::CellEditCases()[static_cast<std::size_t>(row)];
-        ShownForm shown;
-        TForm1& form = shown.form;
-        CreateGrid(form, 2, 2);
-        TypeExample(form);
-        TMaskEdit* cell = Cell(form, "Matrix11");
-        Enter(cell, false, "");
-        for (const kelmora::testing::CellStroke& stroke : c.strokes)
-            Stroke(cell, stroke);
-        QTest::keyClick(cell, Qt::Key_Tab);
-        KELMORA_COMPARE_TEXT(CellText(cell), Utf8(c.shown));
-
-        Click(Button(form, "Button2"));
-        if (c.error.empty()) {
-            KELMORA_COMPARE_TEXT(shown.errors.messages, QStringList());
-            KELMORA_COMPARE_TEXT(MemoLines(form),
-                QString::fromStdString(kelmora::testing::ExampleReportWithFirstCost(c.value))
-                    .split(u'\n'));
-        } else {
-            KELMORA_COMPARE_TEXT(shown.errors.messages, QStringList{Utf8(c.error)});
-            KELMORA_COMPARE_TEXT(MemoLines(form), QStringList());
         }
     }
 

@@ -95,35 +95,6 @@ private slots:
         KELMORA_COMPARE_TEXT(errors.messages, QStringList());
     }
 
-    // Blanks left by moving the caret: before the digits they are skipped,
-    // between them they are an error that quotes the text.
-    void blanksInCell()
-    {
-        ShownForm s;
-        ErrorRecorder& errors = s.errors;
-        CreateGrid(s.form, 2, 2);
-        TypeExample(s.form);
-
-        TMaskEdit* supply = Cell(s.form, "Matrix01");
-        TypeCell(supply, "");
-        QTest::keyClick(supply, Qt::Key_Home);
-        QTest::keyClick(supply, Qt::Key_Right);
-        QTest::keyClicks(supply, "30");
-        KELMORA_COMPARE_TEXT(CellText(supply), QString(" 30"));
-        Press(s.form);
-        KELMORA_COMPARE_TEXT(errors.messages, QStringList());
-        KELMORA_COMPARE_TEXT(MemoLines(s.form), Example2x2);
-
-        TMaskEdit* cost = Cell(s.form, "Matrix12");
-        TypeCell(cost, "1");
-        QTest::keyClick(cost, Qt::Key_Right);
-        QTest::keyClicks(cost, "2");
-        KELMORA_COMPARE_TEXT(CellText(cost), QString("1 2"));
-        Press(s.form);
-        KELMORA_COMPARE_TEXT(errors.messages, QStringList{"'1 2' is not a valid integer value."});
-        KELMORA_COMPARE_TEXT(MemoLines(s.form), Example2x2);
-    }
-
     // An assistive tool sets the hidden counters behind the grid: the press
     // still reads the grid on the screen, R and C as "Создать" fixed them.
     void pressReadsTheGridThatWasBuilt_data()

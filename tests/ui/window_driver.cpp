@@ -7,15 +7,21 @@
 #include <utility>
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "tests/support/key_chord.h"
 #include "tests/ui/form_driver.h"
+#include "tests/ui/ink.h"
 #include "tests/ui/keyboard_user.h"
 
 namespace kelmora::testing {
@@ -40,17 +46,25 @@ Qt::Key QtKey(Key key)
         return Qt::Key_PageDown;
     case Key::Backspace:
         return Qt::Key_Backspace;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::Delete:
+        return Qt::Key_Delete;
     }
     return Qt::Key_unknown;
 }
 
 Qt::Key QtKey(std::string_view name)
 {
-    static constexpr std::pair<std::string_view, Qt::Key> named[] = {{"Home", Qt::Key_Home},
-        {"End", Qt::Key_End}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
-        {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
-        {"Enter", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
-        {"Insert", Qt::Key_Insert}};
+    static constexpr std::pair<std::string_view, Qt::Key> named[] = {{"Tab", Qt::Key_Tab},
+        {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
+        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Enter", Qt::Key_Return},
+        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Insert", Qt::Key_Insert}};
     for (const auto& [key, code] : named)
         if (key == name)
             return code;
@@ -61,6 +75,24 @@ Qt::Key QtKey(std::string_view name)
 }
 
 std::string Std(const QString& text) { return text.toStdString(); }
+
+QAccessibleInterface* Accessible(QWidget* widget, std::string_view control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face)
+        ADD_FAILURE() << "no accessible interface for " << control;
+    return face;
+}
+
+// A point of the line edit where a click puts the caret before the place.
+QPoint PointOfPlace(QLineEdit* edit, int place)
+{
+    for (int x = 0; x < edit->width(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == place)
+            return {x, edit->height() / 2};
+    ADD_FAILURE() << "no point of the edit is at place " << place;
+    return {};
+}
 
 class QtWindow final : public WindowDriver {
 public:
@@ -186,21 +218,6 @@ public:
     }
 
     // Focus.
-    void PressShifted(std::string_view control, Key key) override
-    {
-        // Shift+Tab arrives from the keyboard as Backtab.
-        QWidget* widget = Focused(control);
-        QTest::keyClick(widget, key == Key::Tab ? Qt::Key_Backtab : QtKey(key), Qt::ShiftModifier);
-    }
-
-    void Type(std::string_view text) override
-    {
-        if (QWidget* focus = QApplication::focusWidget())
-            QTest::keyClicks(focus, Utf8(text));
-        else
-            ADD_FAILURE() << "no control has the focus to type into";
-    }
-
     // Activation goes through the platform, as a window manager's focus
     // change arrives, and is waited for.
     void SwitchAway() override
@@ -228,12 +245,10 @@ public:
         Qt::KeyboardModifiers modifiers;
         modifiers.setFlag(Qt::ControlModifier, parsed.ctrl);
         modifiers.setFlag(Qt::ShiftModifier, parsed.shift);
-        QTest::keyClick(Focused(control), QtKey(parsed.key), modifiers);
-    }
-
-    void TypeChars(std::string_view control, std::string_view text) override
-    {
-        user::TypeChars(Focused(control), Utf8(text));
+        // Shift+Tab arrives from the keyboard as Backtab.
+        const Qt::Key key
+            = parsed.shift && parsed.key == "Tab" ? Qt::Key_Backtab : QtKey(parsed.key);
+        QTest::keyClick(Focused(control), key, modifiers);
     }
 
     void Select(std::string_view control, int anchor, int caret) override
@@ -261,7 +276,154 @@ public:
         QGuiApplication::clipboard()->setText(Utf8(text));
     }
 
+    // Grid and cells.
+    void Type(std::string_view control, std::string_view text) override
+    {
+        user::TypeChars(Focused(control), Utf8(text));
+    }
+
+    void Paste(std::string_view control, std::string_view text) override
+    {
+        user::Paste(Focused(control), Utf8(text));
+    }
+
+    bool Drop(std::string_view control, std::string_view text, int place) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Widget(control));
+        if (!edit)
+            return false;
+        const QPoint at = PointOfPlace(edit, place);
+        QMimeData data;
+        data.setText(Utf8(text));
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        return true;
+    }
+
+    void ToolSetsText(std::string_view control, std::string_view text) override
+    {
+        QAccessibleInterface* face = Accessible(Widget(control), control);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
+        if (!edit || !shown) {
+            ADD_FAILURE() << control << " has no editable accessible text";
+            return;
+        }
+        edit->replaceText(0, shown->characterCount(), Utf8(text));
+    }
+
+    void ToolPutsIn(std::string_view control, std::string_view text) override
+    {
+        QAccessibleInterface* face = Accessible(Widget(control), control);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
+        if (!edit || !shown) {
+            ADD_FAILURE() << control << " has no editable accessible text";
+            return;
+        }
+        int start = 0;
+        int end = 0;
+        shown->selection(0, &start, &end);
+        if (start == end)
+            edit->insertText(shown->cursorPosition(), Utf8(text));
+        else
+            edit->replaceText(start, end, Utf8(text));
+    }
+
+    void ClickAt(std::string_view control, int x, int y) override
+    {
+        user::ClickAt(Widget(control), QPoint(x, y));
+    }
+
+    bool Enabled(std::string_view control) const override
+    {
+        QWidget* widget = Widget(control);
+        const QAccessibleInterface* face = Accessible(widget, control);
+        return widget->isEnabled() && face && !face->state().disabled;
+    }
+
+    std::string SpokenName(std::string_view control) const override
+    {
+        const QAccessibleInterface* face = Accessible(Widget(control), control);
+        return face ? Std(face->text(QAccessible::Name)) : "";
+    }
+
+    std::string CutText(std::string_view control) const override
+    {
+        QWidget* widget = Widget(control);
+        const QString text = Utf8(Text(control));
+        // While the edit has the focus its picture holds the caret and the
+        // focus frame as ink: each character's place, as a screen reader
+        // reads it, stands inside the frame instead.
+        if (widget->hasFocus()) {
+            QAccessibleInterface* face = Accessible(widget, control);
+            QAccessibleTextInterface* places = face ? face->textInterface() : nullptr;
+            if (!places)
+                return "no accessible text";
+            const QRect inside = widget->rect()
+                                     .adjusted(1, 1, -1, -1)
+                                     .translated(widget->mapToGlobal(QPoint(0, 0)));
+            for (int k = 0; k < text.size(); ++k) {
+                const QRect place = places->characterRect(k);
+                if (!inside.contains(place))
+                    return "character " + std::to_string(k) + " at "
+                        + std::to_string(place.left() - inside.left()) + ".."
+                        + std::to_string(place.right() - inside.left()) + " of "
+                        + std::to_string(inside.width());
+            }
+            return "";
+        }
+        return Std(ink::CutText(*widget, text));
+    }
+
+    int ControlCount() const override
+    {
+        return static_cast<int>(ClientArea(shown_.form)->children().size());
+    }
+
+    void Resize(int width, int height) override
+    {
+        // The outer size less the frame the window system draws around it.
+        const QSize frame = shown_.form.frameGeometry().size() - shown_.form.size();
+        shown_.form.resize(width - frame.width(), height - frame.height());
+        QApplication::processEvents();
+    }
+
+    Box View() const override
+    {
+        const QAbstractScrollArea* scroll = ScrollBox();
+        const QWidget* viewport = scroll->viewport();
+        return {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(),
+            viewport->width(), viewport->height()};
+    }
+
+    Box ScrolledArea() const override
+    {
+        const QWidget* area = ClientArea(shown_.form);
+        return {0, 0, area->width(), area->height()};
+    }
+
+    bool ScrollBarShown(bool horizontal) const override
+    {
+        const QAbstractScrollArea* scroll = ScrollBox();
+        const QScrollBar* bar
+            = horizontal ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
+        const bool range = bar->maximum() > 0;
+        EXPECT_EQ(bar->isVisible(), range) << "a bar shows while there is something to scroll";
+        return range;
+    }
+
 private:
+    QAbstractScrollArea* ScrollBox() const
+    {
+        return Find<QAbstractScrollArea>(shown_.form, "ScrollBox");
+    }
+
     TMemo* MemoNamed(std::string_view control) const
     {
         return Find<TMemo>(shown_.form, Utf8(control));

@@ -297,13 +297,4 @@ inline std::string Report(const TForm1& form)
     return Narrow(WithoutCr(Text(form.Control(kelmora::Part::Report).Handle())));
 }
 
-// The report the example gives after n presses.
-inline std::string ExampleReports(int n)
-{
-    std::string text;
-    for (int k = 0; k < n; ++k)
-        text += (k ? "\n" : "") + std::string(kelmora::testing::ExampleReport);
-    return text;
-}
-
 }  // namespace kelmora::testing

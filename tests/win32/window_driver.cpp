@@ -13,6 +13,7 @@
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 #include "win32/gdi_object.h"
+#include <oleacc.h>
 
 namespace kelmora::testing {
 namespace {
@@ -36,16 +37,24 @@ WPARAM VirtualKey(Key key)
         return VK_NEXT;
     case Key::Backspace:
         return VK_BACK;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Home:
+        return VK_HOME;
+    case Key::Delete:
+        return VK_DELETE;
     }
     return 0;
 }
 
 WPARAM VirtualKey(std::string_view name)
 {
-    static constexpr std::pair<std::string_view, WPARAM> named[] = {{"Home", VK_HOME},
-        {"End", VK_END}, {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN},
-        {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Enter", VK_RETURN}, {"Backspace", VK_BACK},
-        {"Delete", VK_DELETE}, {"Insert", VK_INSERT}};
+    static constexpr std::pair<std::string_view, WPARAM> named[] = {{"Tab", VK_TAB},
+        {"Home", VK_HOME}, {"End", VK_END}, {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP},
+        {"Down", VK_DOWN}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Enter", VK_RETURN},
+        {"Backspace", VK_BACK}, {"Delete", VK_DELETE}, {"Insert", VK_INSERT}};
     for (const auto& [key, code] : named)
         if (key == name)
             return code;
@@ -72,8 +81,60 @@ int TextOffset(const std::wstring& shown, int edit)
     return edit - static_cast<int>(std::count(shown.begin(), end, L'\r'));
 }
 
+// The UTF-8 text in UTF-16, NULs kept.
+std::wstring Wide(std::string_view text)
+{
+    std::wstring wide;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t nul = text.find('\0', from);
+        wide += Widen(text.substr(from, nul - from));
+        if (nul == std::string_view::npos)
+            return wide;
+        wide += L'\0';
+        from = nul + 1;
+    }
+}
+
+// What of an edit's text is out of view, "" when all of it shows: the first
+// character at the text's left edge, the last ending inside the edit.
+std::string CutEditText(HWND edit)
+{
+    const std::wstring text = CellText(edit);
+    if (text.empty())
+        return "";
+    RECT area{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    RECT client{};
+    GetClientRect(edit, &client);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0));
+    const std::size_t lastPlace = text.size() - 1;
+    const int last = kelmora::win32::TextExtent(font, text.substr(lastPlace, 1)).cx;
+    auto x = [&](std::size_t k) {
+        return static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, k, 0)));
+    };
+    if (SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0) != 0)
+        return "the first character scrolled away";
+    if (x(0) < area.left || x(0) < client.left)
+        return "the first character starts at " + std::to_string(x(0)) + ", left of the text";
+    if (x(lastPlace) + last > client.right)
+        return "the last character ends at " + std::to_string(x(lastPlace) + last) + " of "
+            + std::to_string(client.right);
+    return "";
+}
+
 class Win32Window final : public WindowDriver {
 public:
+    // Screen readers' objects need COM on the thread.
+    Win32Window() { com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
+    ~Win32Window() override
+    {
+        if (com_)
+            CoUninitialize();
+    }
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
     void SetText(std::string_view control, std::string_view text) override
     {
         TypeInto(shown_.form, control, text);
@@ -142,7 +203,16 @@ public:
 
     bool Visible(std::string_view control) const override
     {
-        return IsWindowVisible(Find(shown_.form, control)) != FALSE;
+        // A counter shows while its edit or its arrows do.
+        const ChildWindow* found = Component(shown_.form, control);
+        if (!found) {
+            ADD_FAILURE() << "no control named " << control;
+            return false;
+        }
+        for (HWND window : found->Windows())
+            if (window && IsWindowVisible(window))
+                return true;
+        return false;
     }
 
     bool ReadOnly(std::string_view control) const override
@@ -171,17 +241,6 @@ public:
     std::vector<std::string> Errors() const override { return shown_.errors; }
 
     // Focus.
-    void PressShifted(std::string_view control, Key key) override
-    {
-        Focused(control);
-        PressKeyWith(shown_.form, VK_SHIFT, VirtualKey(key));
-    }
-
-    void Type(std::string_view text) override
-    {
-        kelmora::testing::TypeChars(shown_.form, Widen(text));
-    }
-
     void SwitchAway() override
     {
         other_.reset(CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
@@ -207,12 +266,6 @@ public:
         keys[VK_CONTROL] = 0;
         keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
-    }
-
-    void TypeChars(std::string_view control, std::string_view text) override
-    {
-        Focused(control);
-        kelmora::testing::TypeChars(shown_.form, Widen(text));
     }
 
     void Select(std::string_view control, int anchor, int caret) override
@@ -276,36 +329,166 @@ public:
     void SetClipboard(std::string_view text) override
     {
         PutOnClipboard(shown_.form.Handle(), Widen(text));
-    }
 
-private:
-    struct Destroy {
-        void operator()(HWND window) const { DestroyWindow(window); }
+        void Type(std::string_view control, std::string_view text) override
+        {
+            Focused(control);
+            TypeChars(shown_.form, Wide(text));
+        }
+
+        void Paste(std::string_view control, std::string_view text) override
+        {
+            Focused(control);
+            PutOnClipboard(shown_.form.Handle(), Wide(text));
+            kelmora::testing::PressKeyWith(shown_.form, VK_CONTROL, 'V');
+        }
+
+        // A Win32 edit takes no dropped text.
+        bool Drop(std::string_view, std::string_view, int) override { return false; }
+
+        void ToolSetsText(std::string_view control, std::string_view text) override
+        {
+            const std::wstring wide = Wide(text);
+            SendMessageW(
+                Find(shown_.form, control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            Pump(shown_.form);
+        }
+
+        void ToolPutsIn(std::string_view control, std::string_view text) override
+        {
+            const std::wstring wide = Wide(text);
+            SendMessageW(Find(shown_.form, control), EM_REPLACESEL, TRUE,
+                reinterpret_cast<LPARAM>(wide.c_str()));
+            Pump(shown_.form);
+        }
+
+        void ClickAt(std::string_view control, int x, int y) override
+        {
+            RECT r{};
+            GetWindowRect(Find(shown_.form, control), &r);
+            MouseClick(shown_.form, {r.left + x, r.top + y});
+        }
+
+        bool Enabled(std::string_view control) const override
+        {
+            const ChildWindow* found = Component(shown_.form, control);
+            if (!found) {
+                ADD_FAILURE() << "no control named " << control;
+                return false;
+            }
+            for (HWND window : found->Windows())
+                if (window && !IsWindowEnabled(window))
+                    return false;
+            return true;
+        }
+
+        std::string SpokenName(std::string_view control) const override
+        {
+            IAccessible* object = nullptr;
+            if (AccessibleObjectFromWindow(Find(shown_.form, control),
+                    static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                    reinterpret_cast<void**>(&object))
+                    != S_OK
+                || !object) {
+                ADD_FAILURE() << "no accessible object for " << control;
+                return "";
+            }
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR name = nullptr;
+            const HRESULT got = object->get_accName(self, &name);
+            const std::string spoken
+                = got == S_OK && name ? Narrow(std::wstring_view(name, SysStringLen(name))) : "";
+            SysFreeString(name);
+            object->Release();
+            return spoken;
+        }
+
+        std::string CutText(std::string_view control) const override
+        {
+            return CutEditText(Find(shown_.form, control));
+        }
+
+        int ControlCount() const override
+        {
+            int count = 0;
+            for (HWND child = GetWindow(shown_.form.Handle(), GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT))
+                ++count;
+            return count;
+        }
+
+        void Resize(int width, int height) override
+        {
+            SetWindowPos(
+                shown_.form.Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+            Pump(shown_.form);
+        }
+
+        Box View() const override
+        {
+            const ScrollOffset offset = Offset(shown_.form);
+            RECT client{};
+            GetClientRect(shown_.form.Handle(), &client);
+            return {offset.x, offset.y, client.right, client.bottom};
+        }
+
+        Box ScrolledArea() const override
+        {
+            auto extent = [&](int bar) {
+                SCROLLINFO info{};
+                info.cbSize = sizeof info;
+                info.fMask = SIF_RANGE;
+                GetScrollInfo(shown_.form.Handle(), bar, &info);
+                return info.nMax + 1;
+            };
+            return {0, 0, extent(SB_HORZ), extent(SB_VERT)};
+        }
+
+        bool ScrollBarShown(bool horizontal) const override
+        {
+            SCROLLBARINFO info{};
+            info.cbSize = sizeof info;
+            GetScrollBarInfo(
+                shown_.form.Handle(), horizontal ? OBJID_HSCROLL : OBJID_VSCROLL, &info);
+            return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+        }
+
+    private:
+        struct Destroy {
+            void operator()(HWND window) const { DestroyWindow(window); }
+        };
+
+        void Activate(HWND window)
+        {
+            SetForegroundWindow(window);
+            SetActiveWindow(window);
+            Pump(shown_.form);
+            EXPECT_EQ(GetActiveWindow(), window) << "the window did not become active";
+        }
+
+        // The control's window, given the focus unless it has it.
+        HWND Focused(std::string_view control)
+        {
+            HWND window = Find(shown_.form, control);
+            if (GetFocus() != window)
+                SetFocus(window);
+            return window;
+        }
+
+        ShownForm shown_;
+        std::unique_ptr<std::remove_pointer_t<HWND>, Destroy> other_;
+
+        bool com_ = false;
     };
-
-    void Activate(HWND window)
-    {
-        SetForegroundWindow(window);
-        SetActiveWindow(window);
-        Pump(shown_.form);
-        EXPECT_EQ(GetActiveWindow(), window) << "the window did not become active";
-    }
-
-    // The control's window, given the focus unless it has it.
-    HWND Focused(std::string_view control)
-    {
-        HWND window = Find(shown_.form, control);
-        if (GetFocus() != window)
-            SetFocus(window);
-        return window;
-    }
-
-    ShownForm shown_;
-    std::unique_ptr<std::remove_pointer_t<HWND>, Destroy> other_;
-};
 
 }  // namespace
 
-std::unique_ptr<WindowDriver> StartWindow() { return std::make_unique<Win32Window>(); }
+std::unique_ptr<WindowDriver>
+StartWindow()
+{
+    return std::make_unique<Win32Window>();
+}
 
 }  // namespace kelmora::testing

@@ -36,12 +36,9 @@ TEST_P(StepIntoCell, SelectsItsContentSoTypingReplacesIt)
     const TabCase& c = GetParam();
     CreateGrid(*window, 2, 2);
     window->SetText("Matrix21", "123");
-    if (c.shifted)
-        window->PressShifted(c.from, Key::Tab);
-    else
-        window->PressKey(c.from, Key::Tab);
+    window->PressChord(c.from, c.shifted ? "Shift+Tab" : "Tab");
     ASSERT_EQ(window->Focus(), "Matrix21");
-    window->Type("5");
+    window->Type("Matrix21", "5");
     EXPECT_EQ(window->Text("Matrix21"), "5");
 }
 

@@ -71,7 +71,7 @@ TEST_P(ReadOnlyReport, KeepsTheTextAndTheClipboard)
     if (!c.chord.empty())
         window->PressChord("Memo1", c.chord);
     else
-        window->TypeChars("Memo1", c.typed);
+        window->Type("Memo1", c.typed);
     EXPECT_EQ(window->Text("Memo1"), ExampleReport);
     EXPECT_EQ(window->Clipboard(), "pasted") << "the clipboard was changed";
 }

@@ -9,34 +9,12 @@
 #include "tests/support/press_error_cases.h"
 #include "tests/support/report_text.h"
 #include "tests/support/scenarios/window_scenario.h"
+#include "tests/support/scenarios/window_steps.h"
 
 namespace kelmora::testing {
 namespace {
 
 using NoErrors = std::vector<std::string>;
-
-// Sets both counters by typing and presses "Создать".
-void CreateGrid(WindowDriver& window, int R, int C)
-{
-    window.SetText("SpinEdit1", std::to_string(R));
-    window.SetText("SpinEdit2", std::to_string(C));
-    window.Click("Button1");
-}
-
-void TypeExample(WindowDriver& window)
-{
-    for (const auto& [name, text] : ExampleCells)
-        window.SetText(name, text);
-}
-
-// The report the example gives after n presses.
-std::string ExampleReports(int n)
-{
-    std::string text;
-    for (int k = 0; k < n; ++k)
-        text += (k ? "\n" : "") + std::string(ExampleReport);
-    return text;
-}
 
 // (Not "Run": a fixture of that name is hidden by testing::Test::Run.)
 using Presses = WindowScenario;
