@@ -8,6 +8,7 @@
 #include "form/form_caption.h"
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
+#include "form/grid_screen.h"
 #include "tests/support/cell_edit_cases.h"
 #include "tests/support/counter_cases.h"
 #include "tests/support/example_2x2.h"
@@ -68,6 +69,36 @@ const char* KeyName(CellKey key)
     return "";
 }
 
+const char* KindName(kelmora::ControlKind kind)
+{
+    switch (kind) {
+    case kelmora::ControlKind::Counter:
+        return "Counter";
+    case kelmora::ControlKind::Label:
+        return "Label";
+    case kelmora::ControlKind::Button:
+        return "Button";
+    case kelmora::ControlKind::Report:
+        return "Report";
+    }
+    return "";
+}
+
+// The grid screen of R by C as the form describes it: each cell's name,
+// place and spoken name in creation order, the input button's place and
+// the report area's.
+std::string GridScreenJson(int R, int C)
+{
+    const kelmora::GridScreen screen = kelmora::DescribeGridScreen(R, C);
+    std::string cells = "[";
+    for (const kelmora::GridCell& cell : screen.cells)
+        cells += (cells.size() > 1 ? "," : "") + std::string("[") + Json(cell.name) + ","
+            + Json(cell.place.x) + "," + Json(cell.place.y) + "," + Json(cell.spokenName) + "]";
+    return "{\"R\":" + Json(R) + ",\"C\":" + Json(C) + ",\"cells\":" + cells + "],\"button\":["
+        + Json(screen.inputButton.place.x) + "," + Json(screen.inputButton.place.y) + "],\"memo\":["
+        + Json(screen.report.place.x) + "," + Json(screen.report.place.y) + "]}";
+}
+
 template <typename Cells>
 std::string CellsJson(const Cells& cells)
 {
@@ -108,8 +139,9 @@ int main()
         out += std::string(&c == kelmora::FormControls.data() ? "" : ",") + "[" + Json(c.name) + ","
             + Json(c.bounds.left) + "," + Json(c.bounds.top) + "," + Json(c.bounds.width) + ","
             + Json(c.bounds.height) + "," + Json(c.caption) + "," + (c.visible ? "true" : "false")
-            + "," + Json(c.spokenName) + "]";
-    out += "],\"exampleCells\":" + CellsJson(ExampleCells);
+            + "," + Json(c.spokenName) + ",\"" + KindName(c.kind) + "\"]";
+    out += "],\"gridScreens\":[" + GridScreenJson(2, 2) + "," + GridScreenJson(3, 4) + "]";
+    out += ",\"exampleCells\":" + CellsJson(ExampleCells);
     out += ",\"exampleReport\":" + Json(ExampleReport);
     out += ",\"emptyCellError\":" + Json(EmptyCellError);
     out += ",\"emptyCell\":[";

@@ -1,6 +1,6 @@
 """The page in headless Chromium: the window's shared scenarios over the
 desktop tests' own tables (printed by the case_tables program), with real
-key and mouse events.
+key and mouse events; and what a screen reader is given.
 
 usage: page_test.py --page index.html --tables 'node;case_tables.js'
 """
@@ -12,7 +12,11 @@ import subprocess
 import sys
 import unittest
 
+# The modules beside this one are imported without leaving their bytecode
+# in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from ax_tree import Tree  # noqa: E402
 from webdriver import Browser  # noqa: E402
 
 T = None  # the tables
@@ -102,7 +106,8 @@ class StartScreen(unittest.TestCase):
         self.assertIn(T["fontName"], js(
             "return getComputedStyle(document.getElementById('Form1')).fontFamily;"))
         self.assertEqual(place("Form1")[2:], [float(v) for v in T["formSize"]])
-        for name, left, top, width, height, caption, visible, spoken in T["controls"]:
+        tree = Tree(B)
+        for name, left, top, width, height, caption, visible, spoken, _ in T["controls"]:
             with self.subTest(name):
                 box = place(name)
                 self.assertEqual(box[:2], [left, top])
@@ -113,11 +118,8 @@ class StartScreen(unittest.TestCase):
                                         ".checkVisibility();", name), not visible)
                 if caption:
                     self.assertEqual(prop(name, "textContent"), caption)
-                if spoken:
-                    self.assertEqual(js("return document.getElementById(arguments[0])"
-                                        ".getAttribute('aria-label') || "
-                                        "document.getElementById(arguments[0]).textContent;",
-                                        name), spoken)
+                if spoken and visible:
+                    self.assertEqual(tree.of(name).name, spoken)
 
     def test_tab_goes_through_the_shown_controls_in_the_forms_order(self):
         fresh()
@@ -314,6 +316,109 @@ class CellEditing(unittest.TestCase):
                 else:
                     self.assertFalse(error_open())
                     self.assertEqual(report_blocks(), [report])
+
+
+class Accessibility(unittest.TestCase):
+    """What a screen reader is given, from Chromium's own accessibility tree:
+    each control with the role and the name the desktop windows speak."""
+
+    def assert_sound(self, tree):
+        for node in tree.exposed():
+            if node.props.get("focusable"):
+                self.assertTrue(node.name.strip(), f"{node} takes the focus unnamed")
+
+    def assert_hidden(self, tree, names):
+        for name in names:
+            self.assertIsNone(tree.of(name), f"#{name} is hidden but spoken")
+
+    def assert_control(self, tree, name, kind, spoken, caption):
+        node = tree.of(name)
+        self.assertIsNotNone(node, f"#{name} is not spoken")
+        if kind == "Label":  # static text, read by its caption
+            self.assertEqual((node.role, node.text()), ("LabelText", [caption]))
+            return
+        self.assertEqual(node.name, spoken)
+        self.assertTrue(node.props.get("focusable"))
+        if kind == "Counter":
+            self.assertEqual(node.role, "spinbutton")
+            self.assertEqual(node.props.get("valuetext"), prop(name, "value"))
+            self.assertEqual(node.props.get("editable"), "plaintext")
+        elif kind == "Button":
+            self.assertEqual(node.role, "button")
+        elif kind == "Report":
+            self.assertEqual(node.role, "textbox")
+            self.assertEqual((node.props.get("multiline"), node.props.get("readonly")),
+                             (True, True))
+        elif kind == "Cell":
+            self.assertEqual(node.role, "textbox")
+            self.assertEqual((node.props.get("multiline"), node.props.get("readonly")),
+                             (False, False))
+            self.assertEqual(node.value, prop(name, "value"))
+        else:
+            self.fail(f"no role known for a {kind}")
+
+    def test_start_screen(self):
+        fresh()
+        tree = Tree(B)
+        for name, *_, caption, visible, spoken, kind in T["controls"]:
+            with self.subTest(name):
+                if visible:
+                    self.assert_control(tree, name, kind, spoken, caption)
+                else:
+                    self.assert_hidden(tree, [name])
+        self.assert_sound(tree)
+
+    def test_grid_screens_after_create(self):
+        controls = {c[0]: c for c in T["controls"]}
+        for grid in T["gridScreens"]:
+            with self.subTest(f"{grid['R']} by {grid['C']}"):
+                fresh()
+                create_grid(grid["R"], grid["C"])
+                tree = Tree(B)
+                for name, _, _, spoken in grid["cells"]:
+                    self.assert_control(tree, name, "Cell", spoken, "")
+                for name in ("Button2", "Memo1"):
+                    *_, caption, _, spoken, kind = controls[name]
+                    self.assert_control(tree, name, kind, spoken, caption)
+                self.assert_hidden(tree, ("SpinEdit1", "SpinEdit2", "Label1", "Label2", "Button1"))
+                self.assertTrue(tree.of(grid["cells"][0][0]).props.get("focused"))
+                self.assert_sound(tree)
+
+    def test_the_report_is_read_as_its_text_after_a_press(self):
+        example_grid()
+        press()
+        press()
+        tree = Tree(B)
+        memo = next(c for c in T["controls"] if c[0] == "Memo1")
+        self.assert_control(tree, "Memo1", "Report", memo[7], "")
+        self.assertEqual(tree.of("Memo1").text(), [T["exampleReport"]] * 2)
+        self.assertTrue(tree.of("Button2").props.get("focused"))
+        for name, _ in T["exampleCells"]:
+            self.assertEqual(tree.of(name).value, prop(name, "value"))
+        self.assert_sound(tree)
+
+    def test_the_error_box_is_a_modal_dialog_with_its_text_and_ok(self):
+        fresh()
+        create_grid(2, 2)
+        press()
+        tree = Tree(B)
+        box = tree.of("ErrorBox")
+        self.assertIsNotNone(box, "the error box is not spoken")
+        self.assertEqual((box.role, box.props.get("modal")), ("dialog", True))
+        self.assertEqual(box.name, T["caption"])
+        self.assertEqual(box.description, T["emptyCellError"])
+        self.assertEqual(box.text(), [T["emptyCellError"], "OK"])
+        ok = tree.of("ErrorBoxOK")
+        self.assertEqual((ok.role, ok.name, ok.props.get("focused")), ("button", "OK", True))
+        # Modal: the window behind it is out of a screen reader's reach.
+        inside = {id(n) for n in box.descendants()} | {id(box)}
+        self.assertEqual([n for n in tree.exposed()
+                          if id(n) not in inside and n.role != "RootWebArea"], [])
+        self.assert_sound(tree)
+        close_error()
+        tree = Tree(B)
+        self.assertIsNone(tree.of("ErrorBox"))
+        self.assertTrue(tree.of("Button2").props.get("focused"))
 
 
 def main():
