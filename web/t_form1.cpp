@@ -106,6 +106,10 @@ void TForm1::CreateControl(const ControlSpec& control)
     }
     element.set("textContent", JsText(control.caption));
     Place(element, control.bounds);
+    // A label is as wide as its caption, as the desktop's sizes itself: the
+    // page's font need not be the form's.
+    if (control.kind == ControlKind::Label)
+        element["style"].set("width", val("max-content"));
     element.set("hidden", val(!control.visible));
 }
 

@@ -1,11 +1,14 @@
 """The page in headless Chromium: the window's shared scenarios over the
 desktop tests' own tables (printed by the case_tables program), with real
-key and mouse events; and what a screen reader is given.
+key and mouse events; what a screen reader is given; the page zoomed.
 
 usage: page_test.py --page index.html --tables 'node;case_tables.js'
+                    [--shots folder]
+--shots keeps the screenshots the zoom test takes.
 """
 
 import argparse
+import base64
 import json
 import pathlib
 import subprocess
@@ -17,11 +20,13 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from ax_tree import Tree  # noqa: E402
+from png import Image  # noqa: E402
 from webdriver import Browser  # noqa: E402
 
 T = None  # the tables
 B = None  # the browser
 PAGE = None
+SHOTS = None  # where the zoom test keeps its screenshots, if anywhere
 
 
 def fresh():
@@ -421,14 +426,152 @@ class Accessibility(unittest.TestCase):
         self.assertTrue(tree.of("Button2").props.get("focused"))
 
 
+# The browser's window in device pixels. Chromium zooms a page by the device
+# scale factor it lays the page out with: the page sees devicePixelRatio
+# grow and its viewport shrink in CSS pixels, and draws its text and frames
+# at the window's own pixels. Emulating that factor with the window's
+# viewport divided by it is the browser's zoom; CSS zoom would leave
+# devicePixelRatio at 1 and scale the page's layout instead.
+WINDOW = (1200, 900)
+ZOOMS = (1, 1.5, 2)
+PAGE_MARGIN = 8  # the body's, where the window stands in the page
+
+SHOWN_CONTROLS = """
+const controls = [];
+for (const e of document.getElementById('ClientArea').children) {
+    if (!e.checkVisibility()) continue;
+    const text = e.querySelector('input') || e;  // a counter's field
+    const r = e.getBoundingClientRect();
+    const c = document.getElementById('ClientArea').getBoundingClientRect();
+    controls.push({name: text.id, box: [r.left - c.left, r.top - c.top, r.width, r.height],
+                   multiLine: e.classList.contains('report'),
+                   scroll: [text.scrollWidth, text.clientWidth, text.scrollHeight, text.clientHeight]});
+}
+return controls;
+"""
+
+# Whatever draws an element off the pixel grid or resamples it: a transform
+# that scales, rotates or moves it by part of a pixel, a zoom, a filter.
+OFF_GRID = """
+const found = [];
+const whole = v => Math.abs(v - Math.round(v)) < 1e-6;
+for (const e of document.querySelectorAll('*')) {
+    const s = getComputedStyle(e);
+    const what = e.id || e.tagName;
+    if (s.transform !== 'none') {
+        const m = new DOMMatrixReadOnly(s.transform);
+        if (!m.is2D || m.a !== 1 || m.b !== 0 || m.c !== 0 || m.d !== 1 || !whole(m.e) || !whole(m.f))
+            found.push(what + ': transform ' + s.transform);
+    }
+    for (const p of ['scale', 'rotate', 'translate', 'filter', 'backdropFilter'])
+        if (s[p] !== 'none' && !(p === 'translate' && s[p].split(' ').every(v => whole(parseFloat(v)))))
+            found.push(what + ': ' + p + ' ' + s[p]);
+    if (s.zoom !== '1') found.push(what + ': zoom ' + s.zoom);
+}
+return found;
+"""
+
+
+def zoom(factor):
+    B.cdp("Emulation.setDeviceMetricsOverride", width=round(WINDOW[0] / factor),
+          height=round(WINDOW[1] / factor), deviceScaleFactor=factor, mobile=False)
+
+
+def start_places():
+    return {c[0]: c[1:5] for c in T["controls"] if c[6]}
+
+
+def grid_places(grid):
+    controls = {c[0]: c for c in T["controls"]}
+    places = {name: [x, y, T["cellWidth"], T["rowPitch"]] for name, x, y, _ in grid["cells"]}
+    places["Button2"] = grid["button"] + controls["Button2"][3:5]
+    places["Memo1"] = grid["memo"] + controls["Memo1"][3:5]
+    return places
+
+
+class Zoom(unittest.TestCase):
+    """The page at the browser's zoom of 100, 150 and 200 per cent: the
+    controls apart, their texts whole, at the form's places, and drawn
+    sharp at the window's pixels."""
+
+    def tearDown(self):
+        B.cdp("Emulation.clearDeviceMetricsOverride")
+
+    def assert_screen(self, factor, screen, places):
+        self.assertEqual(js("return devicePixelRatio;"), factor)
+        controls = js(SHOWN_CONTROLS)
+        self.assertEqual(sorted(c["name"] for c in controls), sorted(places))
+        for c in controls:
+            left, top, width, height = places[c["name"]]
+            box = c["box"]
+            if c["name"].startswith("Label"):  # a label is as wide as its caption
+                box, width = box[:2] + box[3:], None
+                self.assertEqual(box, [left, top, height], c["name"])
+            else:
+                self.assertEqual(box, [left, top, width, height], c["name"])
+            if not c["multiLine"]:
+                scroll_width, client_width, scroll_height, client_height = c["scroll"]
+                self.assertLessEqual(scroll_width, client_width, f"{c['name']}'s text is cut")
+                self.assertLessEqual(scroll_height, client_height, f"{c['name']}'s text is cut")
+        for i, a in enumerate(controls):
+            for b in controls[i + 1:]:
+                (ax, ay, aw, ah), (bx, by, bw, bh) = a["box"], b["box"]
+                apart = ax + aw <= bx or bx + bw <= ax or ay + ah <= by or by + bh <= ay
+                self.assertTrue(apart, f"{a['name']} {a['box']} overlaps {b['name']} {b['box']}")
+        self.assertEqual(js(OFF_GRID), [])
+        shot = base64.b64decode(B.cdp("Page.captureScreenshot", format="png")["data"])
+        if SHOTS:
+            (SHOTS / f"zoom-{round(factor * 100)}-{screen}.png").write_bytes(shot)
+        self.assert_sharp_frame(Image(shot), factor)
+
+    def assert_sharp_frame(self, image, factor):
+        """The window's frame, 2 pixels of the form, is 2 of the zoom's on each
+        side, every one of them the frame's colour: none a blend of it with
+        the page's colour outside or the window's inside."""
+        self.assertEqual((image.width, image.height), WINDOW)
+        width, height = T["formSize"]
+        frame = round(2 * factor)
+        left, top = round(PAGE_MARGIN * factor), round(PAGE_MARGIN * factor)
+        right, bottom = round((PAGE_MARGIN + width) * factor), round((PAGE_MARGIN + height) * factor)
+        middle_x, middle_y = (left + right) // 2, (top + bottom) // 2
+        page = image.pixel(0, image.height - 1)
+        edges = {
+            "left": [image.pixel(x, middle_y) for x in range(left - 1, left + frame + 1)],
+            "top": [image.pixel(middle_x, y) for y in range(top - 1, top + frame + 1)],
+            "right": [image.pixel(x, middle_y) for x in range(right, right - frame - 2, -1)],
+            "bottom": [image.pixel(middle_x, y) for y in range(bottom, bottom - frame - 2, -1)],
+        }
+        for edge, run in edges.items():
+            outside, frame_run, inside = run[0], run[1:-1], run[-1]
+            with self.subTest(edge=edge):
+                self.assertEqual(outside, page)
+                self.assertEqual(len(set(frame_run)), 1, f"the frame is blurred: {run}")
+                self.assertNotIn(frame_run[0], (page, inside), f"no sharp frame: {run}")
+
+    def test_controls_apart_whole_in_place_and_sharp(self):
+        grid = T["gridScreens"][0]
+        for factor in ZOOMS:
+            with self.subTest(zoom=factor):
+                zoom(factor)
+                fresh()
+                self.assert_screen(factor, "start", start_places())
+                B.click("#Button1")
+                type_cells([(name, "999") for name, *_ in grid["cells"]])
+                press()
+                self.assertFalse(error_open())
+                self.assert_screen(factor, "report", grid_places(grid))
+
+
 def main():
-    global T, B, PAGE
+    global T, B, PAGE, SHOTS
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
     parser.add_argument("--tables", required=True)
+    parser.add_argument("--shots", type=pathlib.Path)
     parser.add_argument("unittest_args", nargs="*")
     options = parser.parse_args()
     PAGE = pathlib.Path(options.page).resolve().as_uri()
+    SHOTS = options.shots
     T = json.loads(subprocess.run(options.tables.split(";"), check=True,
                                   capture_output=True, text=True).stdout)
     B = Browser()
