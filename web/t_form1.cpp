@@ -63,8 +63,8 @@ void TForm1::HandleEvent(val event)
         return Button1Click();
     if (target.strictlyEquals(Control(Part::InputButton)))
         return Button2Click();
-    // A click on a label leaves the focus where it is, as on the desktop;
-    // the label only names its counter.
+    // A click on a label does not send the focus to its counter, as the
+    // desktop's does not: the label only names it.
     if (target.strictlyEquals(Control(Part::RowsLabel))
         || target.strictlyEquals(Control(Part::ColsLabel)))
         return event.call<void>("preventDefault");

@@ -135,6 +135,15 @@ class StartScreen(unittest.TestCase):
             visited.append(focused())
         self.assertEqual(visited, shown)
 
+    def test_a_click_on_a_label_does_not_focus_its_counter(self):
+        fresh()
+        for label, counter, other in (("Label1", "SpinEdit1", "SpinEdit2"),
+                                      ("Label2", "SpinEdit2", "SpinEdit1")):
+            with self.subTest(label):
+                B.click("#" + other)
+                B.click("#" + label)
+                self.assertNotEqual(focused(), counter)
+
 
 class Counters(unittest.TestCase):
     def test_typed_text_read_and_shown(self):
