@@ -533,6 +533,31 @@ class Zoom(unittest.TestCase):
             (SHOTS / f"zoom-{round(factor * 100)}-{screen}.png").write_bytes(shot)
         self.assert_sharp_frame(Image(shot), factor)
 
+    def assert_error_box(self, factor):
+        """The error box in the window's view, its text and OK inside it, apart
+        and whole."""
+        box, parts, view = js(
+            "const box = e => { const r = e.getBoundingClientRect();"
+            "  return [r.left, r.top, r.right, r.bottom]; };"
+            "const fit = e => [e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight];"
+            "const ids = ['ErrorBoxText', 'ErrorBoxOK'];"
+            "return [box(document.getElementById('ErrorBox')),"
+            "        ids.map(i => [i, box(document.getElementById(i)), fit(document.getElementById(i))]),"
+            "        [innerWidth, innerHeight]];")
+        self.assertTrue(0 <= box[0] and 0 <= box[1] and box[2] <= view[0] and box[3] <= view[1],
+                        f"the error box {box} is out of the view {view}")
+        for name, (left, top, right, bottom), (sw, cw, sh, ch) in parts:
+            self.assertTrue(box[0] <= left and box[1] <= top and right <= box[2] and bottom <= box[3],
+                            f"{name} {[left, top, right, bottom]} is out of the error box {box}")
+            self.assertLessEqual(sw, cw, f"{name}'s text is cut")
+            self.assertLessEqual(sh, ch, f"{name}'s text is cut")
+        (_, text, _), (_, ok, _) = parts
+        self.assertLessEqual(text[3], ok[1], "the error box's text runs into OK")
+        self.assertEqual(js(OFF_GRID), [])
+        shot = base64.b64decode(B.cdp("Page.captureScreenshot", format="png")["data"])
+        if SHOTS:
+            (SHOTS / f"zoom-{round(factor * 100)}-error.png").write_bytes(shot)
+
     def assert_sharp_frame(self, image, factor):
         """The window's frame, 2 pixels of the form, is 2 of the zoom's on each
         side, every one of them the frame's colour: none a blend of it with
@@ -569,6 +594,11 @@ class Zoom(unittest.TestCase):
                 press()
                 self.assertFalse(error_open())
                 self.assert_screen(factor, "report", grid_places(grid))
+                type_cells([(grid["cells"][0][0], "")])
+                press()
+                self.assertTrue(error_open())
+                self.assert_error_box(factor)
+                close_error()
 
 
 def main():
