@@ -37,10 +37,7 @@ class Tree:
         self.element_ids = {}
         self._index(dom)
         raw = browser.cdp("Accessibility.getFullAXTree")["nodes"]
-        self.nodes = {}
-        for r in raw:
-            self.nodes[r["nodeId"]] = Node(r, self)
-        self.root = Node(raw[0], self)
+        self.nodes = {r["nodeId"]: Node(r, self) for r in raw}
 
     def _index(self, node):
         attributes = node.get("attributes", [])
