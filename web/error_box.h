@@ -1,6 +1,6 @@
 #pragma once
 // The error box: a modal dialog with the message and OK, as the desktop's
-// message box; Escape closes it too.
+// message box, titled with the window's caption; Escape closes it too.
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace kelmora::web {
 
 class ErrorBox {
 public:
-    explicit ErrorBox(val& page);
+    ErrorBox(val& page, std::string_view title);
     void Show(std::string_view text);
 
 private:

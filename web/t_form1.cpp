@@ -15,12 +15,21 @@ constexpr int LineHeight = FormControl(Part::RowsLabel).bounds.height;
 
 val Page() { return Document().call<val>("getElementById", val("Kelmora")); }
 
+// The counter a label names: the one the form speaks by the label's caption.
+std::string_view LabelledCounter(const ControlSpec& label)
+{
+    for (const ControlSpec& control : FormControls)
+        if (control.kind == ControlKind::Counter && control.spokenName == label.caption)
+            return control.name;
+    return {};
+}
+
 }  // namespace
 
 TForm1::TForm1()
     : window_(Document().call<val>("createElement", val("div")))
     , clientArea_(Append(window_, "div", "ClientArea"))
-    , errorBox_(window_)
+    , errorBox_(window_, FormCaption)
 {
 }
 
@@ -54,6 +63,11 @@ void TForm1::HandleEvent(val event)
         return Button1Click();
     if (target.strictlyEquals(Control(Part::InputButton)))
         return Button2Click();
+    // A click on a label does not send the focus to its counter, as the
+    // desktop's does not: the label only names it.
+    if (target.strictlyEquals(Control(Part::RowsLabel))
+        || target.strictlyEquals(Control(Part::ColsLabel)))
+        return event.call<void>("preventDefault");
     for (auto& [part, counter] : counters_)
         if (counter.Handle(target, type, event))
             return;
@@ -81,6 +95,8 @@ void TForm1::CreateControl(const ControlSpec& control)
         return;
     case ControlKind::Label:
         element = Append(clientArea_, "label", control.name);
+        element.set("htmlFor", JsText(LabelledCounter(control)));
+        Listen(element, self_, {"click"});
         break;
     case ControlKind::Button:
         element = Append(clientArea_, "button", control.name);

@@ -3,13 +3,18 @@
 namespace kelmora::web {
 
 TMemo::TMemo(val& clientArea, const ControlSpec& control, const val& listener)
-    : box_(web::Append(clientArea, "output", control.name))
+    : box_(web::Append(clientArea, "div", control.name))
 {
-    // An <output> is read-only and spoken as the status it is; in the tab
-    // order like the desktop's report area, its text reached with the keys
-    // the browser gives any page text.
+    // Spoken as the desktop's report area is: read-only text of many lines.
+    // A read-only <textarea> says so by itself, but its value is laid out
+    // whole on every append (see t_memo.h). In the tab order like the
+    // desktop's, its text reached with the keys the browser gives any page
+    // text.
     box_.set("className", val("report"));
     box_.set("tabIndex", val(0));
+    box_.call<void>("setAttribute", val("role"), val("textbox"));
+    box_.call<void>("setAttribute", val("aria-multiline"), val("true"));
+    box_.call<void>("setAttribute", val("aria-readonly"), val("true"));
     box_.call<void>("setAttribute", val("aria-label"), JsText(control.spokenName));
     Place(box_, control.bounds);
     box_.set("hidden", val(!control.visible));

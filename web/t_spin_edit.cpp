@@ -14,9 +14,9 @@ TSpinEdit::TSpinEdit(val& clientArea, const ControlSpec& control, const val& lis
     Place(box_, control.bounds);
     // A spin button that takes any text: an <input type=number> would drop
     // what the counter rule reads ("+7", "1x2") before the rule sees it.
+    // Its name is its label's.
     field_.set("type", val("text"));
     field_.call<void>("setAttribute", val("role"), val("spinbutton"));
-    field_.call<void>("setAttribute", val("aria-label"), JsText(control.spokenName));
     field_.call<void>("setAttribute", val("aria-valuemin"), val(CounterMin));
     field_.call<void>("setAttribute", val("aria-valuemax"), val(CounterMax));
     field_.set("value", val(std::to_string(CounterStart)));

@@ -8,6 +8,7 @@
 #include "form/form_caption.h"
 #include "form/form_layout.h"
 #include "form/grid_layout.h"
+#include "form/grid_screen.h"
 #include "tests/support/cell_edit_cases.h"
 #include "tests/support/example_2x2.h"
 #include "tests/support/grid_cases.h"
@@ -51,6 +52,36 @@ const char* KeyName(CellKey key)
     return "";
 }
 
+const char* KindName(kelmora::ControlKind kind)
+{
+    switch (kind) {
+    case kelmora::ControlKind::Counter:
+        return "Counter";
+    case kelmora::ControlKind::Label:
+        return "Label";
+    case kelmora::ControlKind::Button:
+        return "Button";
+    case kelmora::ControlKind::Report:
+        return "Report";
+    }
+    return "";
+}
+
+// The grid screen of R by C as the form describes it: each cell's name,
+// place and spoken name in creation order, the input button's place and
+// the report area's.
+std::string GridScreenJson(int R, int C)
+{
+    const kelmora::GridScreen screen = kelmora::DescribeGridScreen(R, C);
+    std::string cells = "[";
+    for (const kelmora::GridCell& cell : screen.cells)
+        cells += (cells.size() > 1 ? "," : "") + std::string("[") + Value(cell.name) + ","
+            + Value(cell.place.x) + "," + Value(cell.place.y) + "," + Value(cell.spokenName) + "]";
+    return "{\"R\":" + Value(R) + ",\"C\":" + Value(C) + ",\"cells\":" + cells + "],\"button\":["
+        + Value(screen.inputButton.place.x) + "," + Value(screen.inputButton.place.y)
+        + "],\"memo\":[" + Value(screen.report.place.x) + "," + Value(screen.report.place.y) + "]}";
+}
+
 template <typename Cells>
 std::string CellsJson(const Cells& cells)
 {
@@ -83,8 +114,10 @@ int main()
         out += std::string(&c == kelmora::FormControls.data() ? "" : ",") + "[" + Value(c.name)
             + "," + Value(c.bounds.left) + "," + Value(c.bounds.top) + "," + Value(c.bounds.width)
             + "," + Value(c.bounds.height) + "," + Value(c.caption) + ","
-            + (c.visible ? "true" : "false") + "," + Value(c.spokenName) + "]";
-    out += "],\"exampleCells\":" + CellsJson(ExampleCells);
+            + (c.visible ? "true" : "false") + "," + Value(c.spokenName) + ",\"" + KindName(c.kind)
+            + "\"]";
+    out += "],\"gridScreens\":[" + GridScreenJson(2, 2) + "," + GridScreenJson(3, 4) + "]";
+    out += ",\"exampleCells\":" + CellsJson(ExampleCells);
     out += ",\"exampleReport\":" + Value(ExampleReport);
     out += ",\"emptyCellError\":" + Value(EmptyCellError);
     out += ",\"emptyCell\":[";
