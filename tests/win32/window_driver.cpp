@@ -9,11 +9,12 @@
 #include <type_traits>
 #include <utility>
 
+#include <oleacc.h>
+
 #include "tests/support/key_chord.h"
 #include "tests/win32/form_driver.h"
 #include "win32/form_font.h"
 #include "win32/gdi_object.h"
-#include <oleacc.h>
 
 namespace kelmora::testing {
 namespace {
@@ -329,166 +330,160 @@ public:
     void SetClipboard(std::string_view text) override
     {
         PutOnClipboard(shown_.form.Handle(), Widen(text));
+    }
 
-        void Type(std::string_view control, std::string_view text) override
-        {
-            Focused(control);
-            TypeChars(shown_.form, Wide(text));
+    // Grid and cells.
+    void Type(std::string_view control, std::string_view text) override
+    {
+        Focused(control);
+        TypeChars(shown_.form, Wide(text));
+    }
+
+    void Paste(std::string_view control, std::string_view text) override
+    {
+        Focused(control);
+        PutOnClipboard(shown_.form.Handle(), Wide(text));
+        kelmora::testing::PressKeyWith(shown_.form, VK_CONTROL, 'V');
+    }
+
+    // A Win32 edit takes no dropped text.
+    bool Drop(std::string_view, std::string_view, int) override { return false; }
+
+    void ToolSetsText(std::string_view control, std::string_view text) override
+    {
+        const std::wstring wide = Wide(text);
+        SendMessageW(
+            Find(shown_.form, control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        Pump(shown_.form);
+    }
+
+    void ToolPutsIn(std::string_view control, std::string_view text) override
+    {
+        const std::wstring wide = Wide(text);
+        SendMessageW(Find(shown_.form, control), EM_REPLACESEL, TRUE,
+            reinterpret_cast<LPARAM>(wide.c_str()));
+        Pump(shown_.form);
+    }
+
+    void ClickAt(std::string_view control, int x, int y) override
+    {
+        RECT r{};
+        GetWindowRect(Find(shown_.form, control), &r);
+        MouseClick(shown_.form, {r.left + x, r.top + y});
+    }
+
+    bool Enabled(std::string_view control) const override
+    {
+        const ChildWindow* found = Component(shown_.form, control);
+        if (!found) {
+            ADD_FAILURE() << "no control named " << control;
+            return false;
         }
-
-        void Paste(std::string_view control, std::string_view text) override
-        {
-            Focused(control);
-            PutOnClipboard(shown_.form.Handle(), Wide(text));
-            kelmora::testing::PressKeyWith(shown_.form, VK_CONTROL, 'V');
-        }
-
-        // A Win32 edit takes no dropped text.
-        bool Drop(std::string_view, std::string_view, int) override { return false; }
-
-        void ToolSetsText(std::string_view control, std::string_view text) override
-        {
-            const std::wstring wide = Wide(text);
-            SendMessageW(
-                Find(shown_.form, control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-            Pump(shown_.form);
-        }
-
-        void ToolPutsIn(std::string_view control, std::string_view text) override
-        {
-            const std::wstring wide = Wide(text);
-            SendMessageW(Find(shown_.form, control), EM_REPLACESEL, TRUE,
-                reinterpret_cast<LPARAM>(wide.c_str()));
-            Pump(shown_.form);
-        }
-
-        void ClickAt(std::string_view control, int x, int y) override
-        {
-            RECT r{};
-            GetWindowRect(Find(shown_.form, control), &r);
-            MouseClick(shown_.form, {r.left + x, r.top + y});
-        }
-
-        bool Enabled(std::string_view control) const override
-        {
-            const ChildWindow* found = Component(shown_.form, control);
-            if (!found) {
-                ADD_FAILURE() << "no control named " << control;
+        for (HWND window : found->Windows())
+            if (window && !IsWindowEnabled(window))
                 return false;
-            }
-            for (HWND window : found->Windows())
-                if (window && !IsWindowEnabled(window))
-                    return false;
-            return true;
-        }
+        return true;
+    }
 
-        std::string SpokenName(std::string_view control) const override
-        {
-            IAccessible* object = nullptr;
-            if (AccessibleObjectFromWindow(Find(shown_.form, control),
-                    static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                    reinterpret_cast<void**>(&object))
-                    != S_OK
-                || !object) {
-                ADD_FAILURE() << "no accessible object for " << control;
-                return "";
-            }
-            VARIANT self{};
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
-            BSTR name = nullptr;
-            const HRESULT got = object->get_accName(self, &name);
-            const std::string spoken
-                = got == S_OK && name ? Narrow(std::wstring_view(name, SysStringLen(name))) : "";
-            SysFreeString(name);
-            object->Release();
-            return spoken;
+    std::string SpokenName(std::string_view control) const override
+    {
+        IAccessible* object = nullptr;
+        if (AccessibleObjectFromWindow(Find(shown_.form, control), static_cast<DWORD>(OBJID_CLIENT),
+                __uuidof(IAccessible), reinterpret_cast<void**>(&object))
+                != S_OK
+            || !object) {
+            ADD_FAILURE() << "no accessible object for " << control;
+            return "";
         }
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        const HRESULT got = object->get_accName(self, &name);
+        const std::string spoken
+            = got == S_OK && name ? Narrow(std::wstring_view(name, SysStringLen(name))) : "";
+        SysFreeString(name);
+        object->Release();
+        return spoken;
+    }
 
-        std::string CutText(std::string_view control) const override
-        {
-            return CutEditText(Find(shown_.form, control));
-        }
+    std::string CutText(std::string_view control) const override
+    {
+        return CutEditText(Find(shown_.form, control));
+    }
 
-        int ControlCount() const override
-        {
-            int count = 0;
-            for (HWND child = GetWindow(shown_.form.Handle(), GW_CHILD); child;
-                 child = GetWindow(child, GW_HWNDNEXT))
-                ++count;
-            return count;
-        }
+    int ControlCount() const override
+    {
+        int count = 0;
+        for (HWND child = GetWindow(shown_.form.Handle(), GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT))
+            ++count;
+        return count;
+    }
 
-        void Resize(int width, int height) override
-        {
-            SetWindowPos(
-                shown_.form.Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
-            Pump(shown_.form);
-        }
+    void Resize(int width, int height) override
+    {
+        SetWindowPos(shown_.form.Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        Pump(shown_.form);
+    }
 
-        Box View() const override
-        {
-            const ScrollOffset offset = Offset(shown_.form);
-            RECT client{};
-            GetClientRect(shown_.form.Handle(), &client);
-            return {offset.x, offset.y, client.right, client.bottom};
-        }
+    Box View() const override
+    {
+        const ScrollOffset offset = Offset(shown_.form);
+        RECT client{};
+        GetClientRect(shown_.form.Handle(), &client);
+        return {offset.x, offset.y, client.right, client.bottom};
+    }
 
-        Box ScrolledArea() const override
-        {
-            auto extent = [&](int bar) {
-                SCROLLINFO info{};
-                info.cbSize = sizeof info;
-                info.fMask = SIF_RANGE;
-                GetScrollInfo(shown_.form.Handle(), bar, &info);
-                return info.nMax + 1;
-            };
-            return {0, 0, extent(SB_HORZ), extent(SB_VERT)};
-        }
-
-        bool ScrollBarShown(bool horizontal) const override
-        {
-            SCROLLBARINFO info{};
+    Box ScrolledArea() const override
+    {
+        auto extent = [&](int bar) {
+            SCROLLINFO info{};
             info.cbSize = sizeof info;
-            GetScrollBarInfo(
-                shown_.form.Handle(), horizontal ? OBJID_HSCROLL : OBJID_VSCROLL, &info);
-            return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
-        }
-
-    private:
-        struct Destroy {
-            void operator()(HWND window) const { DestroyWindow(window); }
+            info.fMask = SIF_RANGE;
+            GetScrollInfo(shown_.form.Handle(), bar, &info);
+            return info.nMax + 1;
         };
+        return {0, 0, extent(SB_HORZ), extent(SB_VERT)};
+    }
 
-        void Activate(HWND window)
-        {
-            SetForegroundWindow(window);
-            SetActiveWindow(window);
-            Pump(shown_.form);
-            EXPECT_EQ(GetActiveWindow(), window) << "the window did not become active";
-        }
+    bool ScrollBarShown(bool horizontal) const override
+    {
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof info;
+        GetScrollBarInfo(shown_.form.Handle(), horizontal ? OBJID_HSCROLL : OBJID_VSCROLL, &info);
+        return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    }
 
-        // The control's window, given the focus unless it has it.
-        HWND Focused(std::string_view control)
-        {
-            HWND window = Find(shown_.form, control);
-            if (GetFocus() != window)
-                SetFocus(window);
-            return window;
-        }
-
-        ShownForm shown_;
-        std::unique_ptr<std::remove_pointer_t<HWND>, Destroy> other_;
-
-        bool com_ = false;
+private:
+    struct Destroy {
+        void operator()(HWND window) const { DestroyWindow(window); }
     };
+
+    void Activate(HWND window)
+    {
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        Pump(shown_.form);
+        EXPECT_EQ(GetActiveWindow(), window) << "the window did not become active";
+    }
+
+    // The control's window, given the focus unless it has it.
+    HWND Focused(std::string_view control)
+    {
+        HWND window = Find(shown_.form, control);
+        if (GetFocus() != window)
+            SetFocus(window);
+        return window;
+    }
+
+    ShownForm shown_;
+    std::unique_ptr<std::remove_pointer_t<HWND>, Destroy> other_;
+    bool com_ = false;
+};
 
 }  // namespace
 
-std::unique_ptr<WindowDriver>
-StartWindow()
-{
-    return std::make_unique<Win32Window>();
-}
+std::unique_ptr<WindowDriver> StartWindow() { return std::make_unique<Win32Window>(); }
 
 }  // namespace kelmora::testing
