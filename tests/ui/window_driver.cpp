@@ -307,25 +307,16 @@ public:
 
     void ToolSetsText(std::string_view control, std::string_view text) override
     {
-        QAccessibleInterface* face = Accessible(Widget(control), control);
-        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
-        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
-        if (!edit || !shown) {
-            ADD_FAILURE() << control << " has no editable accessible text";
-            return;
-        }
-        edit->replaceText(0, shown->characterCount(), Utf8(text));
+        const auto [edit, shown] = EditableText(control);
+        if (edit)
+            edit->replaceText(0, shown->characterCount(), Utf8(text));
     }
 
     void ToolPutsIn(std::string_view control, std::string_view text) override
     {
-        QAccessibleInterface* face = Accessible(Widget(control), control);
-        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
-        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
-        if (!edit || !shown) {
-            ADD_FAILURE() << control << " has no editable accessible text";
+        const auto [edit, shown] = EditableText(control);
+        if (!edit)
             return;
-        }
         int start = 0;
         int end = 0;
         shown->selection(0, &start, &end);
@@ -419,6 +410,21 @@ public:
     }
 
 private:
+    // What an assistive tool edits the control through, and what it reads
+    // the text and the selection from; both null, with a failure, where the
+    // control has no editable text.
+    std::pair<QAccessibleEditableTextInterface*, QAccessibleTextInterface*> EditableText(
+        std::string_view control) const
+    {
+        QAccessibleInterface* face = Accessible(Widget(control), control);
+        QAccessibleEditableTextInterface* edit = face ? face->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
+        if (edit && shown)
+            return {edit, shown};
+        ADD_FAILURE() << control << " has no editable accessible text";
+        return {nullptr, nullptr};
+    }
+
     QAbstractScrollArea* ScrollBox() const
     {
         return Find<QAbstractScrollArea>(shown_.form, "ScrollBox");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <oleacc.h>
 
@@ -205,15 +206,9 @@ public:
     bool Visible(std::string_view control) const override
     {
         // A counter shows while its edit or its arrows do.
-        const ChildWindow* found = Component(shown_.form, control);
-        if (!found) {
-            ADD_FAILURE() << "no control named " << control;
-            return false;
-        }
-        for (HWND window : found->Windows())
-            if (window && IsWindowVisible(window))
-                return true;
-        return false;
+        const std::vector<HWND> windows = Windows(control);
+        return std::any_of(windows.begin(), windows.end(),
+            [](HWND window) { return IsWindowVisible(window) != FALSE; });
     }
 
     bool ReadOnly(std::string_view control) const override
@@ -374,15 +369,10 @@ public:
 
     bool Enabled(std::string_view control) const override
     {
-        const ChildWindow* found = Component(shown_.form, control);
-        if (!found) {
-            ADD_FAILURE() << "no control named " << control;
-            return false;
-        }
-        for (HWND window : found->Windows())
-            if (window && !IsWindowEnabled(window))
-                return false;
-        return true;
+        const std::vector<HWND> windows = Windows(control);
+        return !windows.empty() && std::all_of(windows.begin(), windows.end(), [](HWND window) {
+            return IsWindowEnabled(window) != FALSE;
+        });
     }
 
     std::string SpokenName(std::string_view control) const override
@@ -456,6 +446,21 @@ public:
     }
 
 private:
+    // The windows the control is made of: a counter's edit and arrows, one
+    // window for the others; none, with a failure, for an unknown name.
+    std::vector<HWND> Windows(std::string_view control) const
+    {
+        std::vector<HWND> windows;
+        if (const ChildWindow* found = Component(shown_.form, control)) {
+            for (HWND window : found->Windows())
+                if (window)
+                    windows.push_back(window);
+        } else {
+            ADD_FAILURE() << "no control named " << control;
+        }
+        return windows;
+    }
+
     struct Destroy {
         void operator()(HWND window) const { DestroyWindow(window); }
     };
