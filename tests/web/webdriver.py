@@ -50,7 +50,10 @@ class Browser:
         args = ["--headless", "--disable-gpu", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", f"--user-data-dir={self.home}/profile",
-                f"--window-size={width},{height}", "--lang=ru"]
+                f"--window-size={width},{height}", "--lang=ru",
+                # A key's scroll lands at once rather than over the frames
+                # after it: a read after the key sees where it went.
+                "--disable-smooth-scrolling"]
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium refuses its sandbox to root
         caps = {"capabilities": {"alwaysMatch": {

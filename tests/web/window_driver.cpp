@@ -214,11 +214,10 @@ public:
     void SwitchAway() override { page_.OtherTab(); }
     void SwitchBack() override { page_.BackToPage(); }
 
-    // The page passes no policy: the report is the browser's own text. What
-    // the browser does with it is Linux's: the line end it copies here is
-    // '\n', a double-click takes a word of letters and digits, the selection
-    // stays drawn without the focus, and an append leaves the selection
-    // where it is (the view follows the end only when it showed the end).
+    // The page passes no policy: the report is the browser's own text, and
+    // the browser does with it what Linux's policy says: it copies '\n' as
+    // the line end here, and an append leaves the selection where it is, the
+    // view following the end only when it showed the end (TMemo::Append).
     report::Policy ReportPolicy() const override { return report::LinuxPolicy; }
 
     void PressChord(std::string_view control, std::string_view chord) override
