@@ -74,7 +74,15 @@ Strokes& Strokes::Text(std::string_view text)
 
 Strokes& Strokes::Chord(std::string_view held, std::string_view key)
 {
-    strokes_.push_back(Array({Quoted("chord"), Quoted(held), Quoted(key)}));
+    return Chord(std::vector<std::string_view>{held, key});
+}
+
+Strokes& Strokes::Chord(const std::vector<std::string_view>& keys)
+{
+    std::vector<std::string> chord{Quoted("chord")};
+    for (const std::string_view key : keys)
+        chord.push_back(Quoted(key));
+    strokes_.push_back(Array(chord));
     return *this;
 }
 
@@ -88,6 +96,10 @@ std::string Strokes::Command() const
 void Page::Open() const { Call(Array({Quoted("open")})); }
 
 void Page::Keys(const Strokes& strokes) const { Call(strokes.Command()); }
+
+void Page::OtherTab() const { Call(Array({Quoted("away")})); }
+
+void Page::BackToPage() const { Call(Array({Quoted("back")})); }
 
 void Page::Click(std::string_view selector) const
 {

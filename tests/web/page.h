@@ -28,6 +28,7 @@ public:
     Strokes& Text(std::string_view text);
     // The keys held down together, then released in reverse.
     Strokes& Chord(std::string_view held, std::string_view key);
+    Strokes& Chord(const std::vector<std::string_view>& keys);
 
     std::string Command() const;
 
@@ -40,6 +41,11 @@ public:
     // A fresh copy of the page, loaded anew.
     void Open() const;
     void Keys(const Strokes& strokes) const;
+    // Another tab opened and brought to the front, as a user opens one: the
+    // page's tab loses the focus, and reads go to the other tab. Back, the
+    // page's tab is brought to the front again and the other one closed.
+    void OtherTab() const;
+    void BackToPage() const;
     // A left click at the centre of the first element the CSS selector finds.
     void Click(std::string_view selector) const;
     // One turn of the wheel over the element's centre, in pixels (negative

@@ -199,7 +199,7 @@ class Runs(unittest.TestCase):
     def test_the_report_is_read_only_selectable_and_copyable(self):
         example_grid()
         press()
-        B.cdp("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        B.grant_clipboard()
         B.click("#Memo1")
         B.keys("x", "Backspace", ("Control", "a"))
         B.copy()
@@ -254,7 +254,7 @@ class CellEditing(unittest.TestCase):
                   " + arguments[0] * c.measureText('0').width;", place)
 
     def test_strokes(self):
-        B.cdp("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        B.grant_clipboard()
         for name, strokes, shown, error, report in T["cellEdit"]:
             # A text set whole or put in by another program (a window
             # message, an accessibility tool) has no way into a page but

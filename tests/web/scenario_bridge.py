@@ -35,10 +35,33 @@ def strokes(items):
     return out
 
 
-def carry_out(browser, page, command):
+class Tabs:
+    """The page's tab and the other one a case switches to, if it has."""
+
+    def __init__(self, browser):
+        self.page = browser.current_tab()
+        self.other = None
+
+    def away(self, browser):
+        self.other = browser.new_tab()
+
+    def back(self, browser):
+        browser.to_tab(self.page)
+        if self.other:
+            browser.close_tab(self.other)
+            self.other = None
+
+
+def carry_out(browser, tabs, page, command):
     name, *args = command
     if name == "open":
+        if tabs.other:  # a case that failed while away left it open
+            tabs.back(browser)
         browser.open(page)
+    elif name == "away":
+        tabs.away(browser)
+    elif name == "back":
+        tabs.back(browser)
     elif name == "keys":
         browser.keys(*strokes(args))
     elif name == "click":
@@ -63,6 +86,8 @@ def main():
         program = program + [f"--gtest_filter={os.environ['GTEST_FILTER']}"]
     browser = Browser()
     try:
+        browser.grant_clipboard()
+        tabs = Tabs(browser)
         commands_in, commands_out = os.pipe()
         answers_in, answers_out = os.pipe()
         child = subprocess.Popen(
@@ -74,7 +99,7 @@ def main():
         with open(commands_in, "rb") as commands, open(answers_out, "wb") as answers:
             for line in commands:
                 try:
-                    answer = {"value": carry_out(browser, page, json.loads(line))}
+                    answer = {"value": carry_out(browser, tabs, page, json.loads(line))}
                 except Exception as e:  # the case that sent it fails with the reason
                     answer = {"error": f"{type(e).__name__}: {e}"}
                 answers.write(json.dumps(answer).encode() + b"\n")

@@ -21,6 +21,33 @@ constexpr LeftOut PageDiffers[] = {
     {"StartScreen.FirstControlHasTheFocus",
         "a page leaves the focus to the browser as it opens: nothing has it until the user's "
         "first Tab, which goes to SpinEdit1 (page_test.py checks the tab order)"},
+    // The report is the page's own text, read-only, with no caret in it (the
+    // browser's caret browsing is off): a selection is made with the mouse or
+    // Ctrl+A, and then the keys extend it. FollowsTheEndOfWhatIsAppended
+    // extends one with Ctrl+Shift+Home.
+    {"Report/ReportCaret.MovesSelectsAndCopies/Right:"
+     "Report/ReportCaret.MovesSelectsAndCopies/RightOverTheLineEnd:"
+     "Report/ReportCaret.MovesSelectsAndCopies/Home:"
+     "Report/ReportCaret.MovesSelectsAndCopies/End:"
+     "Report/ReportCaret.MovesSelectsAndCopies/CtrlHome:"
+     "Report/ReportCaret.MovesSelectsAndCopies/CtrlEnd:"
+     "Report/ReportCaret.MovesSelectsAndCopies/PageDownToTheLastLine:"
+     "Report/ReportCaret.MovesSelectsAndCopies/PageUpToTheFirstLine:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ArrowWithoutShiftDropsTheSelection",
+        "no caret to move: the arrows, Home, End and the page keys scroll the report and leave "
+        "its selection as it is"},
+    {"Report/ReportCaret.MovesSelectsAndCopies/ShiftRight:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftLeft:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftHome:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftEnd:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftRightOverTheLineEnd:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftLeftOverTheLineEnd:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftDownFromALineStart:"
+     "Report/ReportCaret.MovesSelectsAndCopies/ShiftUpToALineStart:"
+     "Report/ReportCaret.MovesSelectsAndCopies/CtrlShiftEnd:"
+     "Report/ReportCaret.MovesSelectsAndCopies/CtrlShiftHome",
+        "each starts from a caret, where page text has none: the browser extends a selection "
+        "with Shift only once it holds a character"},
 };
 
 }  // namespace

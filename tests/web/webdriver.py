@@ -24,7 +24,8 @@ KEYS = {
     "Backspace": "\ue003", "Tab": "\ue004", "Enter": "\ue007", "Shift": "\ue008",
     "Control": "\ue009", "Escape": "\ue00c", "End": "\ue010", "Home": "\ue011",
     "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014",
-    "ArrowDown": "\ue015", "Delete": "\ue017",
+    "ArrowDown": "\ue015", "Delete": "\ue017", "PageUp": "\ue00e", "PageDown": "\ue00f",
+    "Insert": "\ue016",
 }
 
 
@@ -49,7 +50,10 @@ class Browser:
         args = ["--headless", "--disable-gpu", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", f"--user-data-dir={self.home}/profile",
-                f"--window-size={width},{height}", "--lang=ru"]
+                f"--window-size={width},{height}", "--lang=ru",
+                # A key's scroll lands at once rather than over the frames
+                # after it: a read after the key sees where it went.
+                "--disable-smooth-scrolling"]
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium refuses its sandbox to root
         caps = {"capabilities": {"alwaysMatch": {
@@ -96,6 +100,30 @@ class Browser:
 
     def run(self, script, *args):
         return self.call("POST", "/execute/sync", {"script": script, "args": list(args)})
+
+    def grant_clipboard(self):
+        """Reading and writing the clipboard from script, for every page: the
+        permission a user gives once in the profile."""
+        self.cdp("Browser.grantPermissions",
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    # The tabs. chromedriver brings the tab it switches to to the front, as a
+    # user's click on it does: the tab left loses the focus.
+    def new_tab(self):
+        """Opens another tab and goes to it; its handle."""
+        handle = self.call("POST", "/window/new", {"type": "tab"})["handle"]
+        self.call("POST", "/window", {"handle": handle})
+        return handle
+
+    def to_tab(self, handle):
+        self.call("POST", "/window", {"handle": handle})
+
+    def close_tab(self, handle):
+        """Closes the tab without going to it (the handle is its target)."""
+        self.cdp("Target.closeTarget", targetId=handle)
+
+    def current_tab(self):
+        return self.call("GET", "/window")
 
     def run_async(self, script, *args):
         return self.call("POST", "/execute/async", {"script": script, "args": list(args)})

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
 #include "form/cell_rule.h"
+#include "tests/support/key_chord.h"
 #include "tests/web/page.h"
 
 namespace kelmora::testing {
@@ -32,6 +37,60 @@ const char* KeyName(Key key)
         return "Backspace";
     }
     return "";
+}
+
+// A key of PressChord by WebDriver's name; a letter is its character.
+std::string ChordKeyName(std::string_view key)
+{
+    if (key.size() == 1)
+        return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
+    for (const std::string_view arrow : {"Left", "Right", "Up", "Down"})
+        if (key == arrow)
+            return "Arrow" + std::string(key);
+    return std::string(key);
+}
+
+// The report's offsets (Text()'s UTF-16 units) and the DOM's positions,
+// for a script over the report with the id arguments[0]. Each report is a
+// block with one text node, and Text() has one line break between blocks.
+// offsetOf gives null for a position outside the report; placeOf a
+// position for an offset.
+constexpr std::string_view ReportOffsets = R"(
+const box = document.getElementById(arguments[0]);
+const blocks = Array.from(box.querySelectorAll(':scope > div > div'));
+const starts = [];
+let size = 0;
+for (const block of blocks) { starts.push(size); size += block.textContent.length + 1; }
+size = Math.max(size - 1, 0);
+const offsetOf = (node, at) => {
+    if (!node || !box.contains(node)) return null;
+    for (let k = 0; k < blocks.length; ++k) {
+        const range = document.createRange();
+        range.selectNodeContents(blocks[k]);
+        const side = range.comparePoint(node, at);
+        if (side < 0) return starts[k];
+        if (side === 0) { range.setEnd(node, at); return starts[k] + range.toString().length; }
+    }
+    return size;
+};
+const placeOf = offset => {
+    if (!blocks.length) return [box, 0];
+    let k = blocks.length - 1;
+    while (k > 0 && starts[k] > offset) --k;
+    const text = blocks[k].firstChild;
+    return text ? [text, Math.max(0, Math.min(offset - starts[k], text.length))] : [blocks[k], 0];
+};
+)";
+
+std::string OverReport(std::string_view script)
+{
+    return std::string(ReportOffsets) + std::string(script);
+}
+
+// An offset the page gave, -1 for a position outside the report.
+int OffsetOf(const Json& value)
+{
+    return value.kind == Json::Kind::Number ? static_cast<int>(value.number) : -1;
 }
 
 std::string Id(std::string_view control) { return "#" + std::string(control); }
@@ -139,6 +198,100 @@ public:
     }
 
     std::vector<std::string> Errors() const override { return errors_; }
+
+    void PressShifted(std::string_view control, Key key) override
+    {
+        FocusFirst(control);
+        page_.Keys(Strokes().Chord("Shift", KeyName(key)));
+        CloseErrorBox();
+    }
+
+    void Type(std::string_view text) override { page_.Keys(Strokes().Text(text)); }
+
+    // Another tab of the browser brought to the front and the page's again,
+    // as a user switches between them: a page has no other window of the
+    // desktop to reach.
+    void SwitchAway() override { page_.OtherTab(); }
+    void SwitchBack() override { page_.BackToPage(); }
+
+    // The page passes no policy: the report is the browser's own text, and
+    // the browser does with it what Linux's policy says: it copies '\n' as
+    // the line end here, and an append leaves the selection where it is, the
+    // view following the end only when it showed the end (TMemo::Append).
+    report::Policy ReportPolicy() const override { return report::LinuxPolicy; }
+
+    void PressChord(std::string_view control, std::string_view chord) override
+    {
+        const Chord parsed = ParseChord(chord);
+        const std::string key = ChordKeyName(parsed.key);
+        std::vector<std::string_view> keys;
+        if (parsed.ctrl)
+            keys.push_back("Control");
+        if (parsed.shift)
+            keys.push_back("Shift");
+        keys.push_back(key);
+        FocusFirst(control);
+        page_.Keys(keys.size() == 1 ? Strokes().Key(key) : Strokes().Chord(keys));
+    }
+
+    void TypeChars(std::string_view control, std::string_view text) override
+    {
+        FocusFirst(control);
+        page_.Keys(Strokes().Text(text));
+    }
+
+    // The report is given the focus first, as a user selecting in it gives
+    // it: FocusFirst's click would put the selection where it clicks.
+    void Select(std::string_view control, int anchor, int caret) override
+    {
+        page_.Run(OverReport("box.focus();"
+                             "const [node, at] = placeOf(arguments[1]);"
+                             "const [toNode, to] = placeOf(arguments[2]);"
+                             "getSelection().setBaseAndExtent(node, at, toNode, to);"),
+            {Quoted(control), std::to_string(anchor), std::to_string(caret)});
+    }
+
+    Span Selection(std::string_view control) const override
+    {
+        const Json ends = page_.Run(OverReport("const s = getSelection();"
+                                               "return [offsetOf(s.anchorNode, s.anchorOffset),"
+                                               "    offsetOf(s.focusNode, s.focusOffset)];"),
+            {Quoted(control)});
+        if (ends.items.size() != 2)
+            throw std::runtime_error("the page gave no selection");
+        const auto [start, end] = std::minmax(OffsetOf(ends.items[0]), OffsetOf(ends.items[1]));
+        return {start, end};
+    }
+
+    bool InView(std::string_view control, int offset) const override
+    {
+        return page_
+            .Run(OverReport(
+                     "const [node, at] = placeOf(arguments[1]);"
+                     "if (node.nodeType !== Node.TEXT_NODE || at >= node.length) return false;"
+                     "const range = document.createRange();"
+                     "range.setStart(node, at);"
+                     "range.setEnd(node, at + 1);"
+                     "const c = range.getBoundingClientRect();"
+                     "const b = box.getBoundingClientRect();"
+                     "const left = b.left + box.clientLeft, top = b.top + box.clientTop;"
+                     "return c.height > 0 && c.left >= left && c.top >= top"
+                     "    && c.right <= left + box.clientWidth"
+                     "    && c.bottom <= top + box.clientHeight;"),
+                {Quoted(control), std::to_string(offset)})
+            .flag;
+    }
+
+    // The browser's clipboard, as a paste in any page or program gets it;
+    // the bridge's profile lets the page read and write it.
+    std::string Clipboard() const override
+    {
+        return page_.Run("return navigator.clipboard.readText();").text;
+    }
+    void SetClipboard(std::string_view text) override
+    {
+        page_.Run("return navigator.clipboard.writeText(arguments[0]);", {Quoted(text)});
+    }
 
 private:
     // Gives the control the focus by a click unless it has it: a click again
