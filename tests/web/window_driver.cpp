@@ -199,15 +199,6 @@ public:
 
     std::vector<std::string> Errors() const override { return errors_; }
 
-    void PressShifted(std::string_view control, Key key) override
-    {
-        FocusFirst(control);
-        page_.Keys(Strokes().Chord("Shift", KeyName(key)));
-        CloseErrorBox();
-    }
-
-    void Type(std::string_view text) override { page_.Keys(Strokes().Text(text)); }
-
     // Another tab of the browser brought to the front and the page's again,
     // as a user switches between them: a page has no other window of the
     // desktop to reach.
@@ -234,7 +225,7 @@ public:
         page_.Keys(keys.size() == 1 ? Strokes().Key(key) : Strokes().Chord(keys));
     }
 
-    void TypeChars(std::string_view control, std::string_view text) override
+    void Type(std::string_view control, std::string_view text) override
     {
         FocusFirst(control);
         page_.Keys(Strokes().Text(text));
