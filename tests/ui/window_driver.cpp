@@ -259,8 +259,11 @@ public:
     Span Selection(std::string_view control) const override
     {
         const TMemo* memo = MemoNamed(control);
-        const auto [start, end] = std::minmax(memo->AnchorPosition(), memo->CursorPosition());
-        return {start, end};
+        // By value: minmax of two temporaries would hand back references to
+        // them.
+        const int anchor = memo->AnchorPosition();
+        const int caret = memo->CursorPosition();
+        return {std::min(anchor, caret), std::max(anchor, caret)};
     }
 
     bool InView(std::string_view control, int offset) const override

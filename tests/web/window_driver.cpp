@@ -250,8 +250,9 @@ public:
             {Quoted(control)});
         if (ends.items.size() != 2)
             throw std::runtime_error("the page gave no selection");
-        const auto [start, end] = std::minmax(OffsetOf(ends.items[0]), OffsetOf(ends.items[1]));
-        return {start, end};
+        const int anchor = OffsetOf(ends.items[0]);
+        const int focus = OffsetOf(ends.items[1]);
+        return {std::min(anchor, focus), std::max(anchor, focus)};
     }
 
     bool InView(std::string_view control, int offset) const override
