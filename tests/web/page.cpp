@@ -78,6 +78,15 @@ Strokes& Strokes::Chord(std::string_view held, std::string_view key)
     return *this;
 }
 
+Strokes& Strokes::Together(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> stroke{Quoted("chord")};
+    for (const std::string& key : keys)
+        stroke.push_back(Quoted(key));
+    strokes_.push_back(Array(stroke));
+    return *this;
+}
+
 std::string Strokes::Command() const
 {
     std::vector<std::string> command{Quoted("keys")};
@@ -94,6 +103,18 @@ void Page::Click(std::string_view selector) const
     Call(Array({Quoted("click"), Quoted(selector)}));
 }
 
+void Page::Click(std::string_view selector, int x, int y) const
+{
+    Call(Array({Quoted("click"), Quoted(selector), std::to_string(x), std::to_string(y)}));
+}
+
+void Page::Paste() const { Call(Array({Quoted("paste")})); }
+
+void Page::Drop(double x, double y, std::string_view text) const
+{
+    Call(Array({Quoted("drop"), std::to_string(x), std::to_string(y), Quoted(text)}));
+}
+
 void Page::Wheel(std::string_view selector, int deltaY) const
 {
     Call(Array({Quoted("wheel"), Quoted(selector), std::to_string(deltaY)}));
@@ -102,6 +123,13 @@ void Page::Wheel(std::string_view selector, int deltaY) const
 Json Page::Run(std::string_view script, const std::vector<std::string>& args) const
 {
     std::vector<std::string> command{Quoted("run"), Quoted(script)};
+    command.insert(command.end(), args.begin(), args.end());
+    return Call(Array(command));
+}
+
+Json Page::RunAsync(std::string_view script, const std::vector<std::string>& args) const
+{
+    std::vector<std::string> command{Quoted("run_async"), Quoted(script)};
     command.insert(command.end(), args.begin(), args.end());
     return Call(Array(command));
 }
@@ -125,6 +153,11 @@ bool Page::Matches(std::string_view id, std::string_view selector) const
     return Run("return document.getElementById(arguments[0]).matches(arguments[1]);",
         {Quoted(id), Quoted(selector)})
         .flag;
+}
+
+std::string Page::Name(std::string_view id) const
+{
+    return Call(Array({Quoted("name"), Quoted("#" + std::string(id))})).text;
 }
 
 Box Page::Place(std::string_view id) const

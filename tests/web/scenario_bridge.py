@@ -42,11 +42,19 @@ def carry_out(browser, page, command):
     elif name == "keys":
         browser.keys(*strokes(args))
     elif name == "click":
-        browser.click(args[0])
+        browser.click(*args)
+    elif name == "paste":
+        browser.paste()
+    elif name == "drop":
+        browser.drop(*args)
     elif name == "wheel":
         browser.wheel(args[0], args[1])
+    elif name == "name":
+        return browser.name(args[0])
     elif name == "run":
         return browser.run(args[0], *args[1:])
+    elif name == "run_async":
+        return browser.run_async(args[0], *args[1:])
     else:
         raise RuntimeError(f"no command {name}")
     return None
@@ -63,6 +71,9 @@ def main():
         program = program + [f"--gtest_filter={os.environ['GTEST_FILTER']}"]
     browser = Browser()
     try:
+        # The page's clipboard, as a user's own page would be allowed it.
+        browser.cdp("Browser.grantPermissions",
+                    permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         commands_in, commands_out = os.pipe()
         answers_in, answers_out = os.pipe()
         child = subprocess.Popen(

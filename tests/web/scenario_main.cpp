@@ -21,6 +21,17 @@ constexpr LeftOut PageDiffers[] = {
     {"StartScreen.FirstControlHasTheFocus",
         "a page leaves the focus to the browser as it opens: nothing has it until the user's "
         "first Tab, which goes to SpinEdit1 (page_test.py checks the tab order)"},
+    {"Sizes/TabOrder.*",
+        "Tab from the last cell leaves the page for the browser's own controls before it comes "
+        "back to Button2, as on every page: a page does not hold the focus in itself "
+        "(page_test.py checks the order up to the last cell)"},
+    {"Controls/SwitchingBack.*:Report.*:Report/*",
+        "the page's driver does not switch windows or read the report's policy, selection and "
+        "view yet"},
+    {"Grid.SmallWindowScrolls",
+        "a page has no window for a user to make smaller: the form keeps its own size, which "
+        "holds the largest grid the counters allow unscrolled, and a browser window smaller "
+        "than the form scrolls the page as the browser does every page"},
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ KEYS = {
     "Backspace": "\ue003", "Tab": "\ue004", "Enter": "\ue007", "Shift": "\ue008",
     "Control": "\ue009", "Escape": "\ue00c", "End": "\ue010", "Home": "\ue011",
     "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014",
-    "ArrowDown": "\ue015", "Delete": "\ue017",
+    "ArrowDown": "\ue015", "PageUp": "\ue00e", "PageDown": "\ue00f", "Insert": "\ue016",
+    "Delete": "\ue017",
 }
 
 
@@ -171,6 +172,10 @@ class Browser:
         data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
         for kind in ("dragEnter", "dragOver", "drop"):
             self.cdp("Input.dispatchDragEvent", type=kind, x=x, y=y, data=data)
+
+    def name(self, css):
+        """The element's name in Chromium's accessibility tree."""
+        return self.call("GET", f"/element/{self.element(css)}/computedlabel")
 
     def rect(self, css):
         return self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"

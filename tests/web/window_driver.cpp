@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "form/cell_rule.h"
+#include "tests/support/key_chord.h"
 #include "tests/web/page.h"
 
 namespace kelmora::testing {
@@ -30,8 +33,33 @@ const char* KeyName(Key key)
         return "PageDown";
     case Key::Backspace:
         return "Backspace";
+    case Key::Left:
+        return "ArrowLeft";
+    case Key::Right:
+        return "ArrowRight";
+    case Key::Home:
+        return "Home";
+    case Key::Delete:
+        return "Delete";
     }
     return "";
+}
+
+// A chord's key by the name PressChord gives it, as WebDriver names it; a
+// letter as the key types it.
+std::string KeyName(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, std::string_view> named[] = {{"Tab", "Tab"},
+        {"Home", "Home"}, {"End", "End"}, {"Left", "ArrowLeft"}, {"Right", "ArrowRight"},
+        {"Up", "ArrowUp"}, {"Down", "ArrowDown"}, {"PageUp", "PageUp"}, {"PageDown", "PageDown"},
+        {"Enter", "Enter"}, {"Backspace", "Backspace"}, {"Delete", "Delete"}, {"Insert", "Insert"}};
+    for (const auto& [key, webDriver] : named)
+        if (key == name)
+            return std::string(webDriver);
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return std::string(1, static_cast<char>(name[0] - 'A' + 'a'));
+    ADD_FAILURE() << "no key named " << name;
+    return {};
 }
 
 std::string Id(std::string_view control) { return "#" + std::string(control); }
@@ -73,9 +101,14 @@ public:
         }
     }
 
+    // A hidden control has no place for the mouse: it is clicked as a
+    // user's tool or another script clicks it, which still finds it.
     void Click(std::string_view control) override
     {
-        page_.Click(Id(control));
+        if (page_.Shown(control))
+            page_.Click(Id(control));
+        else
+            page_.Run("document.getElementById(arguments[0]).click();", {Quoted(control)});
         CloseErrorBox();
     }
 
@@ -86,7 +119,7 @@ public:
         if (page_.Matches(control, "input"))
             return page_.Text(control, "value");
         // The report's lines as it shows them, a line break between reports.
-        if (page_.Matches(control, "output"))
+        if (page_.Matches(control, ".report"))
             return page_.Text(control, "innerText");
         return page_.Text(control, "textContent");
     }
@@ -140,12 +173,206 @@ public:
 
     std::vector<std::string> Errors() const override { return errors_; }
 
+    // Focus.
+    void SwitchAway() override { ADD_FAILURE() << "the page's driver cannot switch away yet"; }
+    void SwitchBack() override { ADD_FAILURE() << "the page's driver cannot switch back yet"; }
+
+    // The report area.
+    report::Policy ReportPolicy() const override
+    {
+        ADD_FAILURE() << "the page's driver has no report policy yet";
+        return {};
+    }
+
+    void PressChord(std::string_view control, std::string_view chord) override
+    {
+        const Chord parsed = ParseChord(chord);
+        std::vector<std::string> keys;
+        if (parsed.ctrl)
+            keys.emplace_back("Control");
+        if (parsed.shift)
+            keys.emplace_back("Shift");
+        keys.push_back(KeyName(parsed.key));
+        FocusFirst(control);
+        page_.Keys(Strokes().Together(keys));
+        CloseErrorBox();
+    }
+
+    void Select(std::string_view, int, int) override
+    {
+        ADD_FAILURE() << "the page's driver cannot select in the report yet";
+    }
+
+    Span Selection(std::string_view) const override
+    {
+        ADD_FAILURE() << "the page's driver cannot read the report's selection yet";
+        return {};
+    }
+
+    bool InView(std::string_view, int) const override
+    {
+        ADD_FAILURE() << "the page's driver cannot tell what of the report is in view yet";
+        return false;
+    }
+
+    std::string Clipboard() const override
+    {
+        return page_
+            .RunAsync("const done = arguments[arguments.length - 1];"
+                      "navigator.clipboard.readText().then(done, e => done(null));")
+            .text;
+    }
+
+    void SetClipboard(std::string_view text) override
+    {
+        const Json failed = page_.RunAsync("const done = arguments[arguments.length - 1];"
+                                           "navigator.clipboard.writeText(arguments[0]).then(() => "
+                                           "done(null), e => done(String(e)));",
+            {Quoted(text)});
+        if (failed.kind == Json::Kind::String)
+            ADD_FAILURE() << "the clipboard took no text: " << failed.text;
+    }
+
+    // Grid and cells.
+    void Type(std::string_view control, std::string_view text) override
+    {
+        FocusFirst(control);
+        page_.Keys(Strokes().Text(text));
+    }
+
+    void Paste(std::string_view control, std::string_view text) override
+    {
+        FocusFirst(control);
+        SetClipboard(text);
+        page_.Paste();
+    }
+
+    // Dropped on the boundary of the characters before the place, halfway
+    // down the field, through the browser's drag events: where the browser
+    // puts the caret is its own.
+    bool Drop(std::string_view control, std::string_view text, int place) override
+    {
+        const Json at = page_.Run(
+            "const e = document.getElementById(arguments[0]); const s = getComputedStyle(e);"
+            "const c = document.createElement('canvas').getContext('2d'); c.font = s.font;"
+            "const r = e.getBoundingClientRect();"
+            "const x = r.left + parseFloat(s.borderLeftWidth) + parseFloat(s.paddingLeft)"
+            "  - e.scrollLeft + c.measureText(e.value.slice(0, arguments[1])).width;"
+            "return [Math.min(x, r.right - parseFloat(s.borderRightWidth) - 1),"
+            "  r.top + r.height / 2];",
+            {Quoted(control), std::to_string(place)});
+        if (at.items.size() != 2) {
+            ADD_FAILURE() << "no point of " << control << " for place " << place;
+            return true;
+        }
+        page_.Drop(at.items[0].number, at.items[1].number, text);
+        return true;
+    }
+
+    // As an assistive tool or the browser's autofill sets a field: its value
+    // replaced, then the input event that says how; no key is pressed and
+    // no beforeinput comes first.
+    void ToolSetsText(std::string_view control, std::string_view text) override
+    {
+        page_.Run("const e = document.getElementById(arguments[0]);"
+                  "e.value = arguments[1];"
+                  "e.dispatchEvent(new InputEvent('input', {bubbles: true,"
+                  "  inputType: 'insertReplacementText', data: arguments[1]}));",
+            {Quoted(control), Quoted(text)});
+    }
+
+    void ToolPutsIn(std::string_view control, std::string_view text) override
+    {
+        page_.Run("const e = document.getElementById(arguments[0]);"
+                  "e.setRangeText(arguments[1], e.selectionStart, e.selectionEnd, 'end');"
+                  "e.dispatchEvent(new InputEvent('input', {bubbles: true,"
+                  "  inputType: 'insertText', data: arguments[1]}));",
+            {Quoted(control), Quoted(text)});
+    }
+
+    void ClickAt(std::string_view control, int x, int y) override
+    {
+        page_.Click(Id(control), x, y);
+    }
+
+    // A label has no state of its own: the browser sends what reaches it to
+    // the control it names, and tells a user's tools it is that control's.
+    bool Enabled(std::string_view control) const override
+    {
+        return !page_
+                    .Run("const e = document.getElementById(arguments[0]);"
+                         "return (e.control ?? e).matches(':disabled');",
+                        {Quoted(control)})
+                    .flag;
+    }
+
+    std::string SpokenName(std::string_view control) const override { return page_.Name(control); }
+
+    // What of the field's text lies past its inner edges, measured in its
+    // own font, or scrolled away.
+    std::string CutText(std::string_view control) const override
+    {
+        return page_
+            .Run("const e = document.getElementById(arguments[0]); const s = getComputedStyle(e);"
+                 "const c = document.createElement('canvas').getContext('2d'); c.font = s.font;"
+                 "const inside = e.clientWidth - parseFloat(s.paddingLeft)"
+                 "  - parseFloat(s.paddingRight);"
+                 "const wide = c.measureText(e.value.trimEnd()).width;"
+                 "if (e.scrollLeft > 0) return 'scrolled by ' + e.scrollLeft;"
+                 "if (wide > inside) return 'the text is ' + wide + ' wide in ' + inside;"
+                 "if (e.scrollWidth > e.clientWidth)"
+                 "  return 'scrolls ' + e.scrollWidth + ' in ' + e.clientWidth;"
+                 "return '';",
+                {Quoted(control)})
+            .text;
+    }
+
+    int ControlCount() const override
+    {
+        return Count(page_.Run("return document.getElementById('ClientArea').children.length;"));
+    }
+
+    void Resize(int, int) override { ADD_FAILURE() << "the page has no window to resize"; }
+
+    Box View() const override
+    {
+        const Json view = page_.Run("const a = document.getElementById('ClientArea');"
+                                    "return [a.scrollLeft, a.scrollTop, a.clientWidth, "
+                                    "a.clientHeight];");
+        return {Count(view.items.at(0)), Count(view.items.at(1)), Count(view.items.at(2)),
+            Count(view.items.at(3))};
+    }
+
+    Box ScrolledArea() const override
+    {
+        const Json area = page_.Run("const a = document.getElementById('ClientArea');"
+                                    "return [a.scrollWidth, a.scrollHeight];");
+        return {0, 0, Count(area.items.at(0)), Count(area.items.at(1))};
+    }
+
+    // A bar takes room from the area's box (Chromium's bars on Linux are
+    // not overlaid), and shows only while there is something to scroll.
+    bool ScrollBarShown(bool horizontal) const override
+    {
+        return page_
+            .Run("const a = document.getElementById('ClientArea');"
+                 "return arguments[0] ? a.offsetHeight > a.clientHeight"
+                 "  : a.offsetWidth > a.clientWidth;",
+                {horizontal ? "true" : "false"})
+            .flag;
+    }
+
 private:
     // Gives the control the focus by a click unless it has it: a click again
-    // would move the caret.
+    // would move the caret. A button is focused as the desktop drivers focus
+    // a control, from the program: a click would press it.
     void FocusFirst(std::string_view control)
     {
-        if (page_.Focused("Form1") != control)
+        if (page_.Focused("Form1") == control)
+            return;
+        if (page_.Matches(control, "button"))
+            page_.Run("document.getElementById(arguments[0]).focus();", {Quoted(control)});
+        else
             page_.Click(Id(control));
     }
 
