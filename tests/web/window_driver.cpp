@@ -217,10 +217,12 @@ public:
 
     std::string Clipboard() const override
     {
-        return page_
-            .RunAsync("const done = arguments[arguments.length - 1];"
-                      "navigator.clipboard.readText().then(done, e => done(null));")
-            .text;
+        const Json text
+            = page_.RunAsync("const done = arguments[arguments.length - 1];"
+                             "navigator.clipboard.readText().then(done, e => done(null));");
+        if (text.kind != Json::Kind::String)
+            ADD_FAILURE() << "the clipboard gave the page no text";
+        return text.text;
     }
 
     void SetClipboard(std::string_view text) override
