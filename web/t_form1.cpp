@@ -121,7 +121,16 @@ void TForm1::CreateCell(const GridCell& cell)
 
 void TForm1::Show(Part part, bool shown) { Control(part).set("hidden", val(!shown)); }
 
-void TForm1::Disable(Part part) { Control(part).set("disabled", val(true)); }
+// A label takes no disabling of its own: it is reached only through the
+// counter it names.
+void TForm1::Disable(Part part)
+{
+    for (auto& [counterPart, counter] : counters_)
+        if (counterPart == part)
+            return counter.Disable();
+    if (FormControl(part).kind != ControlKind::Label)
+        Control(part).set("disabled", val(true));
+}
 
 void TForm1::Move(Part part, Point place) { MoveTo(Control(part), place); }
 

@@ -33,6 +33,7 @@ CellEdit TMaskEdit::Edit() const
 
 void TMaskEdit::Show(const CellEdit& edit)
 {
+    places_ = edit.places;
     if (Text() != edit.places)
         field_.set("value", val(edit.places));
     const bool backward = edit.caret < edit.anchor;
@@ -76,16 +77,43 @@ void TMaskEdit::Edited(val& event)
     // Anything else (undo, a line break, formatting) takes no place.
 }
 
+// An edit no beforeinput announced, its outcome already in the field: a
+// committed composition, an assistive tool's or autofill's. A whole text set
+// goes in from the first place; a text put in goes in where it went, over
+// what it replaced, as typing it there would.
+CellEdit TMaskEdit::Unannounced(const val& event) const
+{
+    const std::u32string now = CodePoints(field_["value"]);
+    const val data = event["data"];
+    if (Utf8(event["inputType"]) == "insertReplacementText" || !data.isString())
+        return SetCellText(now);
+    // The text ends at the caret; around it stands what the cell showed.
+    const std::u32string put = CodePoints(data);
+    const std::u32string before(places_.begin(), places_.end());
+    const auto end
+        = static_cast<std::size_t>(CodePointsBefore(now, field_["selectionEnd"].as<int>()));
+    const std::size_t kept = now.size() - std::min(put.size(), now.size());
+    if (end < put.size() || kept > before.size() || end - put.size() > kept
+        || now.compare(end - put.size(), put.size(), put) != 0)
+        return SetCellText(now);
+    const std::size_t start = end - put.size();
+    const std::size_t replacedEnd = start + (before.size() - kept);
+    if (now.compare(0, start, before, 0, start) != 0
+        || now.compare(end, std::u32string::npos, before, replacedEnd) != 0)
+        return SetCellText(now);
+    CellEdit cell = CellShowing(places_);
+    cell.anchor = static_cast<int>(start);
+    cell.caret = static_cast<int>(replacedEnd);
+    return PutInCell(cell, put);
+}
+
 void TMaskEdit::Handle(const std::string& type, val& event)
 {
     if (type == "beforeinput") {
         Edited(event);
     } else if (type == "input") {
-        // Only a committed composition gets here: its text put in as typed.
-        if (Text().size() != static_cast<std::size_t>(CellDigits)
-            || !std::all_of(Text().begin(), Text().end(),
-                [](char ch) { return CellTakes(static_cast<unsigned char>(ch)); }))
-            Show(PutInCell(CellShowing(""), CodePoints(field_["value"])));
+        if (Text() != places_)
+            Show(Unannounced(event));
     } else if (type == "click") {
         const CellEdit edit = Edit();
         if (edit.caret == edit.anchor)

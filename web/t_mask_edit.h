@@ -25,8 +25,12 @@ private:
     CellEdit Edit() const;
     void Show(const CellEdit& edit);
     void Edited(val& event);
+    CellEdit Unannounced(const val& event) const;
 
     val field_;
+    // What the cell showed before the field's value changed: every edit the
+    // page is told of beforehand it makes itself.
+    std::string places_;
 };
 
 }  // namespace kelmora::web

@@ -30,12 +30,16 @@ TSpinEdit::TSpinEdit(val& clientArea, const ControlSpec& control, const val& lis
     box_.set("hidden", val(!control.visible));
 }
 
+void TSpinEdit::Disable() { field_.set("disabled", val(true)); }
+
 bool TSpinEdit::Handle(const val& target, const std::string& type, val& event)
 {
     if (target.strictlyEquals(up_) || target.strictlyEquals(down_)) {
         // Pressed, the arrow leaves the focus in the field, as the desktop's
         // spin box does.
         event.call<void>("preventDefault");
+        if (field_["disabled"].as<bool>())
+            return true;
         field_.call<void>("focus");
         Step(target.strictlyEquals(up_) ? 1 : -1);
         return true;

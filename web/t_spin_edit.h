@@ -17,6 +17,9 @@ public:
     val& Box() { return box_; }
     // The text as it stands, not yet clamped.
     std::string Text() const { return Utf8(field_["value"]); }
+    // Out of every reach: the field takes no focus, key or tool's edit, and
+    // the arrows step nothing.
+    void Disable();
     // Handles the event when it is one of the counter's own.
     bool Handle(const val& target, const std::string& type, val& event);
 

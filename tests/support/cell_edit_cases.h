@@ -125,6 +125,8 @@ inline const std::vector<CellEditCase>& CellEditCases()
         {"PutInMixed", {Replace("a٥b77x")}, "77", "", 77},
         {"PutInEightDigits", {Replace("99999999")}, "999", "", 999},
         {"PutInAfterADigit", {Type("9"), Replace("12")}, "912", "", 912},
+        {"PutInOverwrites", {Type("123"), Stroke(K::Home), Stroke(K::Right), Replace("7")}, "173",
+            "", 173},
     };
     return cases;
 }

@@ -106,6 +106,18 @@ void Page::Click(std::string_view selector) const
     Call(Array({Quoted("click"), Quoted(selector)}));
 }
 
+void Page::Click(std::string_view selector, int x, int y) const
+{
+    Call(Array({Quoted("click"), Quoted(selector), std::to_string(x), std::to_string(y)}));
+}
+
+void Page::Paste() const { Call(Array({Quoted("paste")})); }
+
+void Page::Drop(double x, double y, std::string_view text) const
+{
+    Call(Array({Quoted("drop"), std::to_string(x), std::to_string(y), Quoted(text)}));
+}
+
 void Page::Wheel(std::string_view selector, int deltaY) const
 {
     Call(Array({Quoted("wheel"), Quoted(selector), std::to_string(deltaY)}));
@@ -114,6 +126,13 @@ void Page::Wheel(std::string_view selector, int deltaY) const
 Json Page::Run(std::string_view script, const std::vector<std::string>& args) const
 {
     std::vector<std::string> command{Quoted("run"), Quoted(script)};
+    command.insert(command.end(), args.begin(), args.end());
+    return Call(Array(command));
+}
+
+Json Page::RunAsync(std::string_view script, const std::vector<std::string>& args) const
+{
+    std::vector<std::string> command{Quoted("run_async"), Quoted(script)};
     command.insert(command.end(), args.begin(), args.end());
     return Call(Array(command));
 }
@@ -137,6 +156,11 @@ bool Page::Matches(std::string_view id, std::string_view selector) const
     return Run("return document.getElementById(arguments[0]).matches(arguments[1]);",
         {Quoted(id), Quoted(selector)})
         .flag;
+}
+
+std::string Page::Name(std::string_view id) const
+{
+    return Call(Array({Quoted("name"), Quoted("#" + std::string(id))})).text;
 }
 
 Box Page::Place(std::string_view id) const

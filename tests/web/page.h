@@ -48,17 +48,31 @@ public:
     void BackToPage() const;
     // A left click at the centre of the first element the CSS selector finds.
     void Click(std::string_view selector) const;
+    // A left click at (x, y) from the element's top left, in CSS pixels.
+    void Click(std::string_view selector, int x, int y) const;
+    // Ctrl+V with the editing command the browser's own window binds to it:
+    // WebDriver's keys reach the page without it.
+    void Paste() const;
+    // Text dragged in from outside the page and dropped at a point of the
+    // viewport, through the browser's own drag events.
+    void Drop(double x, double y, std::string_view text) const;
     // One turn of the wheel over the element's centre, in pixels (negative
     // is up, away from the user).
     void Wheel(std::string_view selector, int deltaY) const;
     // What the script's return statement gives; each arg is a JSON value
     // (Quoted text, a number), arguments[i] to the script.
     Json Run(std::string_view script, const std::vector<std::string>& args = {}) const;
+    // The same for a script that answers later: it calls the function it is
+    // given last, arguments[arguments.length - 1], with its result.
+    Json RunAsync(std::string_view script, const std::vector<std::string>& args = {}) const;
 
     // Reads of the element with that id.
     std::string Text(std::string_view id, std::string_view property) const;
     std::string Attribute(std::string_view id, std::string_view name) const;
     bool Matches(std::string_view id, std::string_view selector) const;
+    // Its name in the browser's accessibility tree, as a screen reader
+    // speaks it.
+    std::string Name(std::string_view id) const;
     // Its box on the client area; a hidden one's as its style places it.
     Box Place(std::string_view id) const;
     // Its box in the page's viewport.

@@ -65,11 +65,19 @@ def carry_out(browser, tabs, page, command):
     elif name == "keys":
         browser.keys(*strokes(args))
     elif name == "click":
-        browser.click(args[0])
+        browser.click(*args)
+    elif name == "paste":
+        browser.paste()
+    elif name == "drop":
+        browser.drop(*args)
     elif name == "wheel":
         browser.wheel(args[0], args[1])
+    elif name == "name":
+        return browser.name(args[0])
     elif name == "run":
         return browser.run(args[0], *args[1:])
+    elif name == "run_async":
+        return browser.run_async(args[0], *args[1:])
     else:
         raise RuntimeError(f"no command {name}")
     return None

@@ -48,6 +48,14 @@ constexpr LeftOut PageDiffers[] = {
      "Report/ReportCaret.MovesSelectsAndCopies/CtrlShiftHome",
         "each starts from a caret, where page text has none: the browser extends a selection "
         "with Shift only once it holds a character"},
+    {"Sizes/TabOrder.*",
+        "Tab from the last cell leaves the page for the browser's own controls before it comes "
+        "back to Button2, as on every page: a page does not hold the focus in itself "
+        "(page_test.py checks the order up to the last cell)"},
+    {"Grid.SmallWindowScrolls",
+        "a page has no window for a user to make smaller: the form keeps its own size, which "
+        "holds the largest grid the counters allow unscrolled, and a browser window smaller "
+        "than the form scrolls the page as the browser does every page"},
 };
 
 }  // namespace

@@ -200,6 +200,10 @@ class Browser:
         for kind in ("dragEnter", "dragOver", "drop"):
             self.cdp("Input.dispatchDragEvent", type=kind, x=x, y=y, data=data)
 
+    def name(self, css):
+        """The element's name in Chromium's accessibility tree."""
+        return self.call("GET", f"/element/{self.element(css)}/computedlabel")
+
     def rect(self, css):
         return self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
                         "return {x: r.x, y: r.y, width: r.width, height: r.height};", css)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "form/cell_rule.h"
 #include "tests/support/key_chord.h"
@@ -35,6 +36,14 @@ const char* KeyName(Key key)
         return "PageDown";
     case Key::Backspace:
         return "Backspace";
+    case Key::Left:
+        return "ArrowLeft";
+    case Key::Right:
+        return "ArrowRight";
+    case Key::Home:
+        return "Home";
+    case Key::Delete:
+        return "Delete";
     }
     return "";
 }
@@ -132,9 +141,14 @@ public:
         }
     }
 
+    // A hidden control has no place for the mouse: it is clicked as a
+    // user's tool or another script clicks it, which still finds it.
     void Click(std::string_view control) override
     {
-        page_.Click(Id(control));
+        if (page_.Shown(control))
+            page_.Click(Id(control));
+        else
+            page_.Run("document.getElementById(arguments[0]).click();", {Quoted(control)});
         CloseErrorBox();
     }
 
@@ -145,7 +159,7 @@ public:
         if (page_.Matches(control, "input"))
             return page_.Text(control, "value");
         // The report's lines as it shows them, a line break between reports.
-        if (page_.Matches(control, "output"))
+        if (page_.Matches(control, ".report"))
             return page_.Text(control, "innerText");
         return page_.Text(control, "textContent");
     }
@@ -223,12 +237,135 @@ public:
         keys.push_back(key);
         FocusFirst(control);
         page_.Keys(keys.size() == 1 ? Strokes().Key(key) : Strokes().Chord(keys));
+        CloseErrorBox();
     }
 
     void Type(std::string_view control, std::string_view text) override
     {
         FocusFirst(control);
         page_.Keys(Strokes().Text(text));
+    }
+
+    void Paste(std::string_view control, std::string_view text) override
+    {
+        FocusFirst(control);
+        SetClipboard(text);
+        page_.Paste();
+    }
+
+    // Dropped on the boundary of the characters before the place, halfway
+    // down the field, through the browser's drag events: where the browser
+    // puts the caret is its own.
+    bool Drop(std::string_view control, std::string_view text, int place) override
+    {
+        const Json at = page_.Run(
+            "const e = document.getElementById(arguments[0]); const s = getComputedStyle(e);"
+            "const c = document.createElement('canvas').getContext('2d'); c.font = s.font;"
+            "const r = e.getBoundingClientRect();"
+            "const x = r.left + parseFloat(s.borderLeftWidth) + parseFloat(s.paddingLeft)"
+            "  - e.scrollLeft + c.measureText(e.value.slice(0, arguments[1])).width;"
+            "return [Math.min(x, r.right - parseFloat(s.borderRightWidth) - 1),"
+            "  r.top + r.height / 2];",
+            {Quoted(control), std::to_string(place)});
+        if (at.items.size() != 2) {
+            ADD_FAILURE() << "no point of " << control << " for place " << place;
+            return true;
+        }
+        page_.Drop(at.items[0].number, at.items[1].number, text);
+        return true;
+    }
+
+    // As an assistive tool or the browser's autofill sets a field: its value
+    // replaced, then the input event that says how; no key is pressed and
+    // no beforeinput comes first.
+    void ToolSetsText(std::string_view control, std::string_view text) override
+    {
+        page_.Run("const e = document.getElementById(arguments[0]);"
+                  "e.value = arguments[1];"
+                  "e.dispatchEvent(new InputEvent('input', {bubbles: true,"
+                  "  inputType: 'insertReplacementText', data: arguments[1]}));",
+            {Quoted(control), Quoted(text)});
+    }
+
+    void ToolPutsIn(std::string_view control, std::string_view text) override
+    {
+        page_.Run("const e = document.getElementById(arguments[0]);"
+                  "e.setRangeText(arguments[1], e.selectionStart, e.selectionEnd, 'end');"
+                  "e.dispatchEvent(new InputEvent('input', {bubbles: true,"
+                  "  inputType: 'insertText', data: arguments[1]}));",
+            {Quoted(control), Quoted(text)});
+    }
+
+    void ClickAt(std::string_view control, int x, int y) override
+    {
+        page_.Click(Id(control), x, y);
+    }
+
+    // A label has no state of its own: the browser sends what reaches it to
+    // the control it names, and tells a user's tools it is that control's.
+    bool Enabled(std::string_view control) const override
+    {
+        return !page_
+                    .Run("const e = document.getElementById(arguments[0]);"
+                         "return (e.control ?? e).matches(':disabled');",
+                        {Quoted(control)})
+                    .flag;
+    }
+
+    std::string SpokenName(std::string_view control) const override { return page_.Name(control); }
+
+    // What of the field's text lies past its inner edges, measured in its
+    // own font, or scrolled away.
+    std::string CutText(std::string_view control) const override
+    {
+        return page_
+            .Run("const e = document.getElementById(arguments[0]); const s = getComputedStyle(e);"
+                 "const c = document.createElement('canvas').getContext('2d'); c.font = s.font;"
+                 "const inside = e.clientWidth - parseFloat(s.paddingLeft)"
+                 "  - parseFloat(s.paddingRight);"
+                 "const wide = c.measureText(e.value.trimEnd()).width;"
+                 "if (e.scrollLeft > 0) return 'scrolled by ' + e.scrollLeft;"
+                 "if (wide > inside) return 'the text is ' + wide + ' wide in ' + inside;"
+                 "if (e.scrollWidth > e.clientWidth)"
+                 "  return 'scrolls ' + e.scrollWidth + ' in ' + e.clientWidth;"
+                 "return '';",
+                {Quoted(control)})
+            .text;
+    }
+
+    int ControlCount() const override
+    {
+        return Count(page_.Run("return document.getElementById('ClientArea').children.length;"));
+    }
+
+    void Resize(int, int) override { ADD_FAILURE() << "the page has no window to resize"; }
+
+    Box View() const override
+    {
+        const Json view = page_.Run("const a = document.getElementById('ClientArea');"
+                                    "return [a.scrollLeft, a.scrollTop, a.clientWidth, "
+                                    "a.clientHeight];");
+        return {Count(view.items.at(0)), Count(view.items.at(1)), Count(view.items.at(2)),
+            Count(view.items.at(3))};
+    }
+
+    Box ScrolledArea() const override
+    {
+        const Json area = page_.Run("const a = document.getElementById('ClientArea');"
+                                    "return [a.scrollWidth, a.scrollHeight];");
+        return {0, 0, Count(area.items.at(0)), Count(area.items.at(1))};
+    }
+
+    // A bar takes room from the area's box (Chromium's bars on Linux are
+    // not overlaid), and shows only while there is something to scroll.
+    bool ScrollBarShown(bool horizontal) const override
+    {
+        return page_
+            .Run("const a = document.getElementById('ClientArea');"
+                 "return arguments[0] ? a.offsetHeight > a.clientHeight"
+                 "  : a.offsetWidth > a.clientWidth;",
+                {horizontal ? "true" : "false"})
+            .flag;
     }
 
     // The report is given the focus first, as a user selecting in it gives
@@ -287,10 +424,15 @@ public:
 
 private:
     // Gives the control the focus by a click unless it has it: a click again
-    // would move the caret.
+    // would move the caret. A button is focused as the desktop drivers focus
+    // a control, from the program: a click would press it.
     void FocusFirst(std::string_view control)
     {
-        if (page_.Focused("Form1") != control)
+        if (page_.Focused("Form1") == control)
+            return;
+        if (page_.Matches(control, "button"))
+            page_.Run("document.getElementById(arguments[0]).focus();", {Quoted(control)});
+        else
             page_.Click(Id(control));
     }
 
