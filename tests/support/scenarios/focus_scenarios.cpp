@@ -6,18 +6,11 @@
 #include <string>
 
 #include "tests/support/case_name.h"
-#include "tests/support/example_2x2.h"
 #include "tests/support/scenarios/window_scenario.h"
+#include "tests/support/scenarios/window_steps.h"
 
 namespace kelmora::testing {
 namespace {
-
-void CreateGrid(WindowDriver& window, int R, int C)
-{
-    window.SetText("SpinEdit1", std::to_string(R));
-    window.SetText("SpinEdit2", std::to_string(C));
-    window.Click("Button1");
-}
 
 // Down the first cost column and on to the second: Matrix11, Matrix21,
 // Matrix12. Matrix21 is reached from either side.
@@ -67,8 +60,7 @@ TEST_P(SwitchingBack, GivesTheFocusBackToTheControlThatHadIt)
     if (c.screen != Screen::Start)
         CreateGrid(*window, 2, 2);
     if (c.screen == Screen::Report) {
-        for (const auto& [name, text] : ExampleCells)
-            window->SetText(name, text);
+        TypeExample(*window);
         window->Click("Button2");
         window->PressKey(c.control, Key::Down);
     } else {

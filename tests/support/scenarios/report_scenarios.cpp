@@ -10,6 +10,7 @@
 #include "tests/support/code_points.h"
 #include "tests/support/example_2x2.h"
 #include "tests/support/scenarios/window_scenario.h"
+#include "tests/support/scenarios/window_steps.h"
 
 namespace kelmora::testing {
 namespace {
@@ -21,21 +22,10 @@ constexpr int ReportSize = 65;
 // The grid of the example, typed, and "Ввод" pressed the given times.
 void PressExample(WindowDriver& window, int presses)
 {
-    window.SetText("SpinEdit1", "2");
-    window.SetText("SpinEdit2", "2");
-    window.Click("Button1");
-    for (const auto& [name, text] : ExampleCells)
-        window.SetText(name, text);
+    CreateGrid(window, 2, 2);
+    TypeExample(window);
     for (int k = 0; k < presses; ++k)
         window.Click("Button2");
-}
-
-std::string ExampleReports(int n)
-{
-    std::string text;
-    for (int k = 0; k < n; ++k)
-        text += (k ? "\n" : "") + std::string(ExampleReport);
-    return text;
 }
 
 // The text with its line ends as the platform copies them.
