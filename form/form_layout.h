@@ -81,6 +81,26 @@ constexpr const ControlSpec& FormControl(std::string_view name)
     throw std::out_of_range("no control of that name");
 }
 
+// The control each label names. A toolkit that ties a label to its control
+// (HTML's <label for>) ties these; the control is spoken by the label's
+// caption.
+struct LabelledControl {
+    Part label;
+    Part control;
+};
+
+inline constexpr std::array<LabelledControl, 2> LabelledControls{
+    {{Part::RowsLabel, Part::RowsCounter}, {Part::ColsLabel, Part::ColsCounter}}};
+
+// The name of the control the label names, "" for a part that names none.
+constexpr std::string_view LabelledControlName(Part label)
+{
+    for (const LabelledControl& pair : LabelledControls)
+        if (pair.label == label)
+            return FormControl(pair.control).name;
+    return {};
+}
+
 // FormControls stands in the order of Part, so a part finds its control by
 // its index.
 static_assert([] {

@@ -15,15 +15,6 @@ constexpr int LineHeight = FormControl(Part::RowsLabel).bounds.height;
 
 val Page() { return Document().call<val>("getElementById", val("Kelmora")); }
 
-// The counter a label names: the one the form speaks by the label's caption.
-std::string_view LabelledCounter(const ControlSpec& label)
-{
-    for (const ControlSpec& control : FormControls)
-        if (control.kind == ControlKind::Counter && control.spokenName == label.caption)
-            return control.name;
-    return {};
-}
-
 }  // namespace
 
 TForm1::TForm1()
@@ -95,7 +86,7 @@ void TForm1::CreateControl(const ControlSpec& control)
         return;
     case ControlKind::Label:
         element = Append(clientArea_, "label", control.name);
-        element.set("htmlFor", JsText(LabelledCounter(control)));
+        element.set("htmlFor", JsText(LabelledControlName(control.part)));
         Listen(element, self_, {"click"});
         break;
     case ControlKind::Button:

@@ -105,5 +105,19 @@ TEST(GridScreenTest, FormControlsSpokenNames)
     EXPECT_EQ(FormControl("Button2").spokenName, FormControl("Button2").caption);
 }
 
+// A label names the counter below it, which is spoken by the label's
+// caption; nothing else names a control.
+TEST(GridScreenTest, LabelsNameTheirCounters)
+{
+    EXPECT_EQ(LabelledControlName(Part::RowsLabel), "SpinEdit1");
+    EXPECT_EQ(LabelledControlName(Part::ColsLabel), "SpinEdit2");
+    for (const LabelledControl& pair : LabelledControls)
+        EXPECT_EQ(FormControl(pair.control).spokenName, FormControl(pair.label).caption)
+            << FormControl(pair.label).name;
+    for (const Part other :
+        {Part::RowsCounter, Part::ColsCounter, Part::CreateButton, Part::InputButton, Part::Report})
+        EXPECT_EQ(LabelledControlName(other), "") << FormControl(other).name;
+}
+
 }  // namespace
 }  // namespace kelmora
