@@ -58,6 +58,27 @@ CellEdit PutInCell(CellEdit cell, std::u32string_view text)
 
 CellEdit SetCellText(std::u32string_view text) { return PutInCell(CellEdit{}, text); }
 
+CellEdit PutInCellAfter(
+    std::string_view shown, std::u32string_view now, std::u32string_view put, std::size_t end)
+{
+    const std::u32string wide(shown.begin(), shown.end());
+    const std::u32string_view before = wide;
+    // What of the shown text stands around the text put in.
+    const std::size_t kept = now.size() - std::min(put.size(), now.size());
+    if (end > now.size() || end < put.size() || kept > before.size() || end - put.size() > kept
+        || now.substr(end - put.size(), put.size()) != put)
+        return SetCellText(now);
+    const std::size_t start = end - put.size();
+    const std::size_t replacedEnd = start + (before.size() - kept);
+    if (now.substr(0, start) != before.substr(0, start)
+        || now.substr(end) != before.substr(replacedEnd))
+        return SetCellText(now);
+    CellEdit cell = CellShowing(shown);
+    cell.anchor = static_cast<int>(start);
+    cell.caret = static_cast<int>(replacedEnd);
+    return PutInCell(std::move(cell), put);
+}
+
 CellEdit EraseInCell(CellEdit cell, CellErase way)
 {
     cell = Normalised(std::move(cell));

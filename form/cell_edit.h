@@ -41,6 +41,15 @@ CellEdit PutInCell(CellEdit cell, std::u32string_view text);
 // typing the text there would leave.
 CellEdit SetCellText(std::u32string_view text);
 
+// An edit the cell learns of only once it is made (an assistive tool's or
+// autofill's text put in): `shown` is what the cell showed before, `now`
+// what the field holds after, `put` the text that went in, ending at `end`
+// in `now`. Where `now` is `shown` with one stretch replaced by `put`, the
+// text goes in over that stretch as typing it there would; anything else
+// goes in as a whole text set (SetCellText of `now`).
+CellEdit PutInCellAfter(
+    std::string_view shown, std::u32string_view now, std::u32string_view put, std::size_t end);
+
 enum class CellErase { Backward, Forward };  // Backspace, Delete
 
 // A selection is blanked, the caret at its start. Else Backspace blanks the

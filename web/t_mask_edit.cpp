@@ -87,24 +87,10 @@ CellEdit TMaskEdit::Unannounced(const val& event) const
     const val data = event["data"];
     if (Utf8(event["inputType"]) == "insertReplacementText" || !data.isString())
         return SetCellText(now);
-    // The text ends at the caret; around it stands what the cell showed.
-    const std::u32string put = CodePoints(data);
-    const std::u32string before(places_.begin(), places_.end());
+    // The text put in ends at the caret.
     const auto end
         = static_cast<std::size_t>(CodePointsBefore(now, field_["selectionEnd"].as<int>()));
-    const std::size_t kept = now.size() - std::min(put.size(), now.size());
-    if (end < put.size() || kept > before.size() || end - put.size() > kept
-        || now.compare(end - put.size(), put.size(), put) != 0)
-        return SetCellText(now);
-    const std::size_t start = end - put.size();
-    const std::size_t replacedEnd = start + (before.size() - kept);
-    if (now.compare(0, start, before, 0, start) != 0
-        || now.compare(end, std::u32string::npos, before, replacedEnd) != 0)
-        return SetCellText(now);
-    CellEdit cell = CellShowing(places_);
-    cell.anchor = static_cast<int>(start);
-    cell.caret = static_cast<int>(replacedEnd);
-    return PutInCell(cell, put);
+    return PutInCellAfter(places_, now, CodePoints(data), end);
 }
 
 void TMaskEdit::Handle(const std::string& type, val& event)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
+#include <string_view>
+
 #include "form/cell_edit.h"
 #include "form/error_text.h"
 #include "form/press.h"
@@ -126,6 +130,41 @@ TEST(CellEditTest, MovesStayInsideThePlaces)
     EXPECT_EQ(MoveInCell(CellEdit{"123", 1, 3}, 1, false), (CellEdit{"123", 3, 3}));
     EXPECT_EQ(MoveInCell(CellEdit{"123", 3, 1}, -1, false), (CellEdit{"123", 1, 1}));
 }
+
+// Text an assistive tool put in, known only by the field's text after it.
+struct PutAfterCase {
+    const char* name;
+    const char* shown;
+    std::u32string_view now;
+    std::u32string_view put;
+    std::size_t end;
+    CellEdit cell;
+};
+
+void PrintTo(const PutAfterCase& c, std::ostream* os) { *os << c.name; }
+
+class PutAfter : public ::testing::TestWithParam<PutAfterCase> { };
+
+TEST_P(PutAfter, GoesInAsTypingItThereWould)
+{
+    const PutAfterCase& c = GetParam();
+    EXPECT_EQ(PutInCellAfter(c.shown, c.now, c.put, c.end), c.cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(CellEditTest, PutAfter,
+    ::testing::Values(
+        // "7" put in at place 1 of 123 overwrites the 2, as typing does.
+        PutAfterCase{"AtTheCaret", "123", U"1723", U"7", 2, {"173", 2, 2}},
+        PutAfterCase{"AtTheStart", "   ", U"5   ", U"5", 1, {"5  ", 1, 1}},
+        // "9" over the selected 12: the selection blanked, then typed over.
+        PutAfterCase{"OverASelection", "123", U"93", U"9", 1, {"9 3", 1, 1}},
+        PutAfterCase{"ALetterTakesNoPlace", "123", U"1x23", U"x", 2, {"123", 1, 1}},
+        // Text around the put-in one that is not what the cell showed: the
+        // field's text as a whole, from the first place.
+        PutAfterCase{"OtherTextAround", "123", U"4756", U"7", 2, {"475", 3, 3}},
+        PutAfterCase{"PutNotAtTheCaret", "123", U"1723", U"7", 3, {"172", 3, 3}},
+        PutAfterCase{"CaretPastTheText", "123", U"1723", U"7", 9, {"172", 3, 3}}),
+    testing::CaseName());
 
 TEST(CellEditTest, ClickPlaceIsNotPastTheTypedText)
 {
