@@ -42,7 +42,8 @@ build_packages() {
     dpkg-query -W -f='${Package} ${Version}\n' cmake libarchive13 gcc-12 g++-12 binutils libc6-dev \
         libstdc++-12-dev qt6-base-dev qt6-base-dev-tools dpkg-dev gzip file \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
-        g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev nsis 2>/dev/null || true
+        g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev nsis \
+        emscripten binaryen clang-14 llvm-14 lld-14 nodejs python3 2>/dev/null || true
 } >"$out/toolchain.txt"
 
 build_packages release kelmora
