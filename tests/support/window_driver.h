@@ -102,31 +102,13 @@ public:
     // The texts the error box has shown, in order, each as the box shows it.
     virtual std::vector<std::string> Errors() const = 0;
 
-    // Focus.
-    // Another window of the desktop made the active one, as a user
-    // switching to it; then the main window again.
-    virtual void SwitchAway() = 0;
-    virtual void SwitchBack() = 0;
-
-    // The report area.
-    // What the front end passes the report model: its line end, its word
-    // rule, whether an append moves the caret (form/report_policy.h).
-    virtual report::Policy ReportPolicy() const = 0;
+    // More ways in: a key with its modifiers, typing, pasting, dropping and
+    // clicking at a point.
     // A key pressed in the control, focused first if it is not, with the
     // modifiers named before it: "Ctrl+Shift+End", "Shift+Insert", "Ctrl+A",
     // "Shift+Tab", "X". Keys: Tab, Home, End, Left, Right, Up, Down, PageUp,
     // PageDown, Enter, Backspace, Delete, Insert and the letters A to Z.
     virtual void PressChord(std::string_view control, std::string_view chord) = 0;
-    // Selects from anchor to caret, as a user's tools set a selection.
-    virtual void Select(std::string_view control, int anchor, int caret) = 0;
-    virtual Span Selection(std::string_view control) const = 0;
-    // Whether the character at the offset is wholly in view.
-    virtual bool InView(std::string_view control, int offset) const = 0;
-    // The clipboard's text, UTF-8 with the line ends it holds.
-    virtual std::string Clipboard() const = 0;
-    virtual void SetClipboard(std::string_view text) = 0;
-
-    // Grid and cells.
     // The UTF-8 text typed at the caret, one character a key, over what the
     // control has selected and nothing else; the control focused first if
     // it is not.
@@ -136,13 +118,15 @@ public:
     // The text dragged in from elsewhere and dropped before the character
     // place `place`; false where the control takes no dropped text.
     virtual bool Drop(std::string_view control, std::string_view text, int place) = 0;
-    // What an assistive tool does to an editable control: the whole text
-    // replaced, or the text put in for the selection (at the caret).
-    virtual void ToolSetsText(std::string_view control, std::string_view text) = 0;
-    virtual void ToolPutsIn(std::string_view control, std::string_view text) = 0;
     // A click of the left button at a point of the control, in its pixels
     // from its top left corner.
     virtual void ClickAt(std::string_view control, int x, int y) = 0;
+
+    // What a user's tools do and read.
+    // An assistive tool's edit of an editable control: the whole text
+    // replaced, or the text put in for the selection (at the caret).
+    virtual void ToolSetsText(std::string_view control, std::string_view text) = 0;
+    virtual void ToolPutsIn(std::string_view control, std::string_view text) = 0;
     // Whether a user or a user's tools can reach the control: every part of
     // it enabled and read as enabled.
     virtual bool Enabled(std::string_view control) const = 0;
@@ -152,6 +136,12 @@ public:
     virtual std::string CutText(std::string_view control) const = 0;
     // How many controls the window holds, cells included.
     virtual int ControlCount() const = 0;
+
+    // The window among others and at another size.
+    // Another window of the desktop made the active one, as a user
+    // switching to it; then the main window again.
+    virtual void SwitchAway() = 0;
+    virtual void SwitchBack() = 0;
     // The window's outer size set, as a user's drag of its edge does.
     virtual void Resize(int width, int height) = 0;
     // The part of the scrolled area the window shows: where it starts and
@@ -159,6 +149,19 @@ public:
     virtual Box View() const = 0;
     virtual Box ScrolledArea() const = 0;
     virtual bool ScrollBarShown(bool horizontal) const = 0;
+
+    // The report area and the clipboard.
+    // What the front end passes the report model: its line end, its word
+    // rule, whether an append moves the caret (form/report_policy.h).
+    virtual report::Policy ReportPolicy() const = 0;
+    // Selects from anchor to caret, as a user's tools set a selection.
+    virtual void Select(std::string_view control, int anchor, int caret) = 0;
+    virtual Span Selection(std::string_view control) const = 0;
+    // Whether the character at the offset is wholly in view.
+    virtual bool InView(std::string_view control, int offset) const = 0;
+    // The clipboard's text, UTF-8 with the line ends it holds.
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(std::string_view text) = 0;
 };
 
 // The main window, shown and active, as a user finds it: each front end's

@@ -217,7 +217,6 @@ public:
         return texts;
     }
 
-    // Focus.
     // Activation goes through the platform, as a window manager's focus
     // change arrives, and is waited for.
     void SwitchAway() override
@@ -279,7 +278,6 @@ public:
         QGuiApplication::clipboard()->setText(Utf8(text));
     }
 
-    // Grid and cells.
     void Type(std::string_view control, std::string_view text) override
     {
         user::TypeChars(Focused(control), Utf8(text));

@@ -236,7 +236,6 @@ public:
 
     std::vector<std::string> Errors() const override { return shown_.errors; }
 
-    // Focus.
     void SwitchAway() override
     {
         other_.reset(CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
@@ -327,7 +326,6 @@ public:
         PutOnClipboard(shown_.form.Handle(), Widen(text));
     }
 
-    // Grid and cells.
     void Type(std::string_view control, std::string_view text) override
     {
         Focused(control);
